@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavel::os {
+
+enum class Show { normal, minimised };
+
+/// What to start. It never goes through a command interpreter.
+struct Command {
+    /// One file name, blanks and all. Without a folder it is looked up as Windows does, beside this program
+    /// first.
+    std::string program;
+    /// The rest of the command line, as the program will see it: pass a path or an address through `quoted`.
+    std::string parameters = {};
+    std::string working_folder = {}; ///< Empty for our own.
+    Show show = Show::normal;
+
+    std::string line() const;
+    friend bool operator==(const Command&, const Command&) = default;
+};
+
+/// The text as exactly one argument of a command line, whatever blanks, quotes and backslashes it holds.
+std::string quoted(std::string_view argument);
+
+/// Names one start for the life of this program: unlike a process id, it is never reused.
+using AppId = std::int32_t;
+using ProcessId = std::uint32_t;
+
+struct Started {
+    AppId app = 0;
+    ProcessId process = 0;
+};
+
+class Processes {
+public:
+    virtual ~Processes() = default;
+
+    /// Does not wait. The program inherits no handle.
+    virtual std::optional<Started> start(const Command& command) = 0;
+
+    /// The started programs that have ended since the last call, each told once. Poll it from a timer.
+    virtual std::vector<AppId> take_ended() = 0;
+
+    /// Posts a close request to the program's main window; nothing happens if it has ended or has none.
+    virtual void ask_to_close(AppId app) = 0;
+
+    /// Waits for the program's end; false if it could not start.
+    virtual bool run(const Command& command) = 0;
+
+    /// Has the command interpreter run `line` and waits for its end. Only for text whose purpose is to be
+    /// run.
+    virtual bool run_in_interpreter(std::string_view line) = 0;
+};
+
+} // namespace kavel::os
