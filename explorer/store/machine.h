@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "explorer/store/observer.h"
+
+namespace kavel::os {
+class Clock;
+class FileSystem;
+class Shell;
+class Sound;
+} // namespace kavel::os
+
+namespace kavel::store {
+
+/// What the store works with. All of it outlives the store.
+struct Machine {
+    os::FileSystem& fichiers;
+    os::Shell& shell;
+    os::Clock& horloge;
+    os::Sound& son;
+    Observer& observer;
+    /// The product's folder, as an absolute path: every file of the store lies there.
+    std::string dossier;
+
+    /// The full path of one of the product's files.
+    std::string chemin(std::string_view nom) const;
+};
+
+/// Starts the sound of that name from the folder "sons", cutting off the one that is playing.
+/// A missing file plays nothing.
+void joue(const Machine& machine, std::string_view nom);
+
+} // namespace kavel::store
