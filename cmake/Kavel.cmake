@@ -69,11 +69,14 @@ function(kavel_use_googletest)
     endif()
 endfunction()
 
-# kavel_test(NAME DIR dir USES lib...): one test binary of every *_test.cpp below tests/<dir>.
+# kavel_test(NAME USES lib...): one test binary of every *_test.cpp in the calling folder (or DIR).
 # It builds and runs alone; natively it runs under the sanitizers, on Windows under Wine.
 function(kavel_test name)
     cmake_parse_arguments(T "" "DIR" "USES;SOURCES" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${T_DIR}/*_test.cpp)
+    if(NOT T_DIR)
+        set(T_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    file(GLOB sources CONFIGURE_DEPENDS ${T_DIR}/*_test.cpp)
     list(APPEND sources ${T_SOURCES})
     if(NOT sources)
         return()
