@@ -1,0 +1,180 @@
+#include "engine/base/knowledge_base.h"
+
+#include "engine/texts/folding.h"
+#include "platform/text/runtime_error.h"
+
+#include <cstdio>
+
+namespace kavel::engine {
+
+namespace {
+
+/// The error code of a reference that designates no record.
+constexpr int code_référence_invalide = 6150;
+
+template<typename Ref, typename Records>
+std::vector<Ref> références(const Records& records)
+{
+    std::vector<Ref> refs;
+    refs.reserve(records.size());
+    for (std::size_t rank = 0; rank < records.size(); ++rank)
+        refs.push_back(Ref::at_rank(rank));
+    return refs;
+}
+
+} // namespace
+
+std::int32_t catégorie(std::int32_t inconnues_dm, std::int32_t total)
+{
+    if (inconnues_dm == 0)
+        return catégorie_sans_question;
+    if (inconnues_dm == total || total == 0)
+        return 0;
+    const std::int32_t pourcent = (100 * inconnues_dm + total - 1) / total;
+    return inconnues_dm + pourcent;
+}
+
+KnowledgeBase::KnowledgeBase(BaseContents contents) : contents_(std::move(contents))
+{
+    for (const Entité& e : contents_.entités)
+        check(e);
+    for (const Règle& r : contents_.règles) {
+        for (const Valeur& v : r.prémisses)
+            check(v);
+        for (const Valeur& v : r.conclusions)
+            check(v);
+    }
+    for (std::size_t rank = 0; rank < contents_.entités.size(); ++rank) {
+        const Entité& e = contents_.entités[rank];
+        if (!e.nom.empty())
+            par_nom_.try_emplace(clé_de_nom(e.nom), EntitéRef::at_rank(rank));
+        if (!e.négation.empty())
+            par_négation_.try_emplace(e.négation, EntitéRef::at_rank(rank));
+    }
+    for (std::size_t rank = 0; rank < contents_.symboles.size(); ++rank)
+        par_texte_.try_emplace(contents_.symboles[rank], SymboleRef::at_rank(rank));
+}
+
+std::vector<EntitéRef> KnowledgeBase::entités() const
+{
+    return références<EntitéRef>(contents_.entités);
+}
+
+std::vector<RègleRef> KnowledgeBase::règles() const
+{
+    return références<RègleRef>(contents_.règles);
+}
+
+SymboleRef KnowledgeBase::symbole(std::string_view texte)
+{
+    const std::string clé(texte);
+    if (auto found = par_texte_.find(clé); found != par_texte_.end())
+        return found->second;
+    const SymboleRef s = SymboleRef::at_rank(contents_.symboles.size());
+    contents_.symboles.push_back(clé);
+    par_texte_.emplace(clé, s);
+    return s;
+}
+
+std::optional<EntitéRef> KnowledgeBase::entité_nommée(std::string_view nom) const
+{
+    if (nom.empty())
+        return std::nullopt;
+    auto found = par_nom_.find(clé_de_nom(nom));
+    if (found == par_nom_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+std::optional<EntitéRef> KnowledgeBase::entité_niée_par(std::string_view négation) const
+{
+    if (négation.empty())
+        return std::nullopt;
+    auto found = par_négation_.find(std::string(négation));
+    if (found == par_négation_.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void KnowledgeBase::throw_bad_reference(std::uint32_t number)
+{
+    char texte[64];
+    std::snprintf(texte, sizeof texte, "référence sans enregistrement: %X", number);
+    throw RuntimeError(code_référence_invalide, texte);
+}
+
+void KnowledgeBase::check(const Valeur& valeur) const
+{
+    switch (valeur.forme()) {
+    case Forme::sy:
+        if (!holds(valeur.symbole()))
+            throw_bad_reference(valeur.symbole().number());
+        return;
+    case Forme::l:
+        for (const SymboleRef s : valeur.symboles())
+            if (!holds(s))
+                throw_bad_reference(s.number());
+        return;
+    case Forme::y:
+    case Forme::rech:
+    case Forme::vr:
+    case Forme::fo:
+    case Forme::c:
+    case Forme::ic:
+    case Forme::im:
+    case Forme::id:
+        if (!holds(valeur.entité()))
+            throw_bad_reference(valeur.entité().number());
+        return;
+    case Forme::é:
+    case Forme::di:
+    case Forme::inf:
+    case Forme::inf_é:
+    case Forme::sup:
+    case Forme::sup_é:
+        if (!holds(valeur.entité()))
+            throw_bad_reference(valeur.entité().number());
+        check(valeur.opérande());
+        return;
+    case Forme::cl: check(valeur.opérande()); return;
+    case Forme::plus:
+    case Forme::moins:
+    case Forme::mult:
+    case Forme::div:
+        check(valeur.gauche());
+        check(valeur.droite());
+        return;
+    case Forme::proc:
+        for (const RefString& p : valeur.procédure().paramètres)
+            if (const auto* e = std::get_if<EntitéRef>(&p); e != nullptr && !e->bidon() && !holds(*e))
+                throw_bad_reference(e->number());
+        for (const EntitéRef e : valeur.procédure().résultats)
+            if (!holds(e))
+                throw_bad_reference(e.number());
+        return;
+    default: return;
+    }
+}
+
+void KnowledgeBase::check(const Entité& entité) const
+{
+    for (const SymboleRef s : entité.valeurs)
+        if (!holds(s))
+            throw_bad_reference(s.number());
+    for (const Concluante& x : entité.concluantes) {
+        if (!holds(x.règle))
+            throw_bad_reference(x.règle.number());
+        check(x.valeur);
+    }
+    for (const RègleRef r : entité.utilisatrices)
+        if (!holds(r))
+            throw_bad_reference(r.number());
+    for (const Groupe& g : entité.candidates) {
+        check(g.prémisse);
+        for (const RègleRef r : g.règles)
+            if (!holds(r))
+                throw_bad_reference(r.number());
+    }
+}
+
+} // namespace kavel::engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/knowledge_base.h"
+#include "engine/host.h"
+#include "engine/memory/working_memory.h"
+#include "engine/texts/messages.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace kavel::engine {
+
+/// The engine of one program: its host, the shared fact sections and the open knowledge base. It lives as
+/// long as the program; a consultation opens and closes bases inside it.
+struct Consultation {
+    explicit Consultation(Host& h) : hôte(h) {}
+    Consultation(const Consultation&) = delete;
+    Consultation& operator=(const Consultation&) = delete;
+
+    Host& hôte;
+    Mémoire mémoire;
+    Messages messages; ///< `faits_messages`.
+    std::optional<KnowledgeBase> base;
+
+    /// Changes whenever the open base is replaced or closed. A walk over the old base's records compares it
+    /// with the value it started with and stops as soon as they differ.
+    std::uint64_t génération = 0;
+    /// How deep backward chaining has gone; past `profondeur_maximale` a goal is a runtime error.
+    int profondeur = 0;
+};
+
+/// Deeper goals than this are refused as a runtime error rather than exhausting the stack.
+inline constexpr int profondeur_maximale = 20000;
+
+/// The open base; throws RuntimeError when none is.
+KnowledgeBase& base(Consultation& c);
+const KnowledgeBase& base(const Consultation& c);
+
+/// Whether the consultation still runs on the base that a walk started with.
+inline bool même_base(const Consultation& c, std::uint64_t génération)
+{
+    return c.génération == génération && c.base.has_value();
+}
+
+} // namespace kavel::engine

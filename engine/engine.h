@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/consultation.h"
+
+#include <string>
+
+// What the shell calls. A consultation advances one step per call of `interprète_cr`; between steps the shell
+// puts the question of `question_posée` to the user and hands the answer back through `insère_base` and
+// `chainage_avant_pur_simple`.
+
+namespace kavel::engine {
+
+/// Ends the consultation in progress and starts the expert application `nom` (lower case) whose file is
+/// `chemin` + ".kv", then takes its first step. Empties the working memory, the dialogue and the messages
+/// first. False when the base cannot be opened or the first step finds nothing to do.
+bool démarre_application(Consultation& c, const std::string& nom, const std::string& chemin);
+
+/// Starts the consultation of `la_base_courante`: reads the message files from `répertoire_exe`, opens the
+/// base and runs what its start asks for. False when the base file is missing.
+bool run(Consultation& c);
+
+/// The consultation's next step: pending modifications, a contradiction note, a sub-expertise call or return,
+/// pending goals, otherwise the bubble. False when nothing applies.
+bool interprète_cr(Consultation& c);
+
+/// Ends the consultation in progress before another starts.
+void interprète_ctrlR(Consultation& c);
+
+/// Closes the open base, if any.
+void run_fermeture(Consultation& c);
+
+/// One step of the consultation loop; always succeeds.
+void chainage_avant(Consultation& c);
+
+/// Propagates the queued entities by pure forward chaining; nothing when no base is open.
+void chainage_avant_pur_simple(Consultation& c);
+
+/// Records a known value (the shell's answers come with origin `i` and source `ref_bidon`).
+void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source);
+
+/// Takes back the answer recorded for the entity with all that was derived from it. False when there was
+/// nothing to take back.
+bool annulation(Consultation& c, EntitéRef e);
+
+} // namespace kavel::engine

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/os/clock.h"
+#include "platform/os/files.h"
+#include "platform/os/processes.h"
+#include "platform/os/shell.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavel::engine {
+
+/// How a question is answered: yes or no, one of the offered symbols, or a number.
+enum class GenreQuestion : int { booléenne = 0, symbolique = 1, réelle = 2 };
+
+/// One input of the run-time procedure dialog: an entity asked for by name, with what it may take.
+struct ChampDuDialogue {
+    std::string libellé;
+    GenreQuestion genre = GenreQuestion::booléenne;
+    std::vector<std::string> choix; ///< For a symbolic entity; the texts of its possible values.
+};
+
+/// What the run-time procedure dialog shows. Its fields are laid out by the shell's window library.
+struct DialogueProcédure {
+    std::string titre;
+    std::vector<ChampDuDialogue> champs;
+};
+
+/// What the user typed or chose, one text per field in order; nothing when the dialog was cancelled.
+using RéponsesDuDialogue = std::optional<std::vector<std::string>>;
+
+/// Everything that the engine asks of the program that runs it. Calls that show something may pump events:
+/// the engine holds no iterator or record reference across them.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual os::Files& fichiers() = 0;
+    virtual os::Clock& horloge() = 0;
+    virtual os::Shell& shell() = 0;
+    virtual os::Processes& processus() = 0;
+
+    /// One line of the developer's trace.
+    virtual void trace(std::string_view ligne) = 0;
+    /// Hands a phrase to the speech queue at once.
+    virtual void phrase_à_lire(std::string_view phrase) = 0;
+    /// Queues a phrase behind those waiting to be spoken and refreshes what shows them.
+    virtual void lire_phrase(std::string_view phrase) = 0;
+    /// Keeps the comment of a conclusion as the one to be spoken.
+    virtual void commentaire(std::string_view texte) = 0;
+
+    /// A note box; returns when the user has closed it.
+    virtual void note(std::string_view titre, std::string_view texte) = 0;
+    /// Tells the user that the reasoning met a contradiction; returns when the note is closed.
+    virtual void note_contradiction() = 0;
+
+    /// Puts the question of `question_posée` to the user. The answer comes back later, through `insère_base`.
+    virtual void pose_question(GenreQuestion genre, bool sans_indéterminé) = 0;
+    /// Shows the deductions when no question is pending.
+    virtual void bulle() = 0;
+
+    /// Starts the assistant's own expert application again, as the user's restart does.
+    virtual bool réinitialisation() = 0;
+    /// Opens a document with the program that Windows associates with it.
+    virtual void ouvrir_document(std::string_view fichier) = 0;
+    /// Brings to the front a program that the shell started under this name.
+    virtual bool activer_application(std::string_view titre) = 0;
+    /// The run-time procedure dialog, modal.
+    virtual RéponsesDuDialogue dialogue_procédure(const DialogueProcédure& dialogue) = 0;
+};
+
+} // namespace kavel::engine
