@@ -1,0 +1,77 @@
+#include "explorer/settings.h"
+
+#include <algorithm>
+
+#include "explorer/layout.h"
+
+namespace kavel::explorer {
+namespace {
+
+std::optional<os::Colour> couleur(const Réglages& réglages, std::string_view nom)
+{
+    const Couleur* c = réglages.couleur.first([&](const Couleur& c) { return c.nom == nom; });
+    if (!c)
+        return std::nullopt;
+    auto octet = [](std::int32_t v) { return static_cast<std::uint8_t>(std::clamp(v, 0, 255)); };
+    return os::Colour::rgb(octet(c->rouge), octet(c->vert), octet(c->bleu));
+}
+
+} // namespace
+
+std::optional<CouleursListes> couleurs_listes(const Réglages& réglages)
+{
+    auto fond = couleur(réglages, "listes");
+    auto sélection = couleur(réglages, "sélection");
+    auto texte = couleur(réglages, "texte_liste");
+    if (!fond || !sélection || !texte)
+        return std::nullopt;
+    return CouleursListes{*fond, *sélection, *texte};
+}
+
+const std::string* bulle(const Réglages& réglages, int numéro)
+{
+    const Bulle* b = réglages.bulle.first([&](const Bulle& b) { return b.numéro == numéro; });
+    return b ? &b->texte : nullptr;
+}
+
+const std::string* aide_url(const Réglages& réglages)
+{
+    const AideUrl* a = réglages.aide_url.first();
+    return a ? &a->texte : nullptr;
+}
+
+os::Rect position_initiale(const Réglages& réglages, const std::function<bool(os::Rect)>& visible)
+{
+    for (const PositionExplorateur& p : réglages.position_explorateur) {
+        if (p.rect.gauche <= -1000)
+            continue;
+        const os::Rect rect{p.rect.gauche, p.rect.haut, p.rect.droite, p.rect.bas};
+        return visible(rect) ? rect : position_par_défaut;
+    }
+    return position_par_défaut;
+}
+
+void retiens_position(Réglages& réglages, os::Rect rect)
+{
+    réglages.position_explorateur.clear();
+    réglages.position_explorateur.append({{rect.left, rect.top, rect.right, rect.bottom}});
+}
+
+bool à_réécrire(const Réglages& réglages)
+{
+    return !réglages.couleur.empty() && !réglages.espace_disque.empty();
+}
+
+void étapes_de_fin(std::span<const std::function<void()>> étapes,
+                   const std::function<void(const std::exception&)>& signale)
+{
+    for (const auto& étape : étapes) {
+        try {
+            étape();
+        } catch (const std::exception& erreur) {
+            signale(erreur);
+        }
+    }
+}
+
+} // namespace kavel::explorer

@@ -1,0 +1,30 @@
+#include "explorer/url_entry.h"
+
+namespace kavel::explorer {
+
+bool a_un_mot(std::string_view texte)
+{
+    return texte.find_first_not_of(" \t\n\v\f\r\x1A") != std::string_view::npos;
+}
+
+std::optional<SaisieIncomplète> vérifie_saisie(std::string_view nom, std::string_view adresse)
+{
+    const bool nom_vide = !a_un_mot(nom);
+    const bool adresse_vide = !a_un_mot(adresse);
+    if (nom_vide && adresse_vide)
+        return SaisieIncomplète{true, true, true, Champ::nom};
+    if (nom_vide)
+        return SaisieIncomplète{false, true, false, Champ::nom};
+    if (adresse_vide)
+        return SaisieIncomplète{true, false, true, Champ::adresse};
+    return std::nullopt;
+}
+
+std::optional<std::string_view> à_coller(std::string_view presse_papiers)
+{
+    if (!a_un_mot(presse_papiers))
+        return std::nullopt;
+    return presse_papiers;
+}
+
+} // namespace kavel::explorer
