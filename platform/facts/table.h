@@ -14,8 +14,11 @@ namespace kavel::facts {
 
 /// A fact kind that can be looked up by a key: `key()` gives something hashable.
 template<typename Fact>
-concept Keyed = requires(const Fact& fact) {
-    { std::hash<std::remove_cvref_t<decltype(fact.key())>>{}(fact.key()) } -> std::convertible_to<std::size_t>;
+concept Keyed = requires(const Fact& fact)
+{
+    {
+        std::hash<std::remove_cvref_t<decltype(fact.key())>>{}(fact.key())
+        } -> std::convertible_to<std::size_t>;
 };
 
 /// The facts of one kind, in order: an ordered multiset.
@@ -173,15 +176,13 @@ public:
     }
 
     /// The ids of the facts with this key, in table order (keyed kinds only).
-    const std::vector<Id>& ids_with(const auto& key) const
-        requires Keyed<Fact>
+    const std::vector<Id>& ids_with(const auto& key) const requires Keyed<Fact>
     {
         static const std::vector<Id> no_ids;
         auto found = m_index.find(Key(key));
         return found == m_index.end() ? no_ids : found->second;
     }
-    const Fact* first_with(const auto& key) const
-        requires Keyed<Fact>
+    const Fact* first_with(const auto& key) const requires Keyed<Fact>
     {
         const auto& ids = ids_with(key);
         return ids.empty() ? nullptr : &*m_nodes[ids.front()].fact;
