@@ -31,12 +31,12 @@ std::optional<std::string> fichier_nombre(std::string_view nom)
 bool Parole::synthétiser(std::string_view texte)
 {
     if (tais_toi) {
-        ppasr.clear();
+        ppasr().clear();
         m_pairs.poste(Pair::transit, {parole_msg::avis, parole_msg::w_avis, parole_msg::avis_muet});
         return true;
     }
-    if (parole_wav && texte.starts_with('@')) {
-        ppasr.emplace_front(texte);
+    if (parole_wav() && texte.starts_with('@')) {
+        ppasr().prepend({std::string(texte)});
         return transvase_dans_wav_différés();
     }
     if (!a_un_mot(texte))
@@ -58,31 +58,28 @@ void Parole::stop_speech(std::string_view code)
     lecture_en_cours = false;
     if (!m_pairs.connue(Pair::synthèse))
         return;
-    ppasr.clear();
+    ppasr().clear();
     if (auto n = code_d_arrêt(code))
         m_pairs.envoie(Pair::synthèse, {parole_msg::arrête, parole_msg::w_arrête, *n});
     m_pairs.repeint(Pair::message);
-    ppasr.clear();
+    ppasr().clear();
 }
 
 void Parole::confirmer(std::string texte)
 {
     lecture_en_cours = false;
-    ppasr.clear();
-    ppasr.push_back(std::move(texte));
+    ppasr().clear();
+    ppasr().append({std::move(texte)});
 }
 
 bool Parole::lit_la_file()
 {
-    std::erase(ppasr, "hide_kavel_chainage_avant");
+    ppasr().retract_all([](const engine::Nommé& p) { return p.nom == "hide_kavel_chainage_avant"; });
     lecture_en_cours = true;
     if (!m_pairs.poste(Pair::transit, {parole_msg::avis, parole_msg::w_avis, parole_msg::avis_file_prête}))
         return false;
-    while (!ppasr.empty()) {
-        std::string phrase = std::move(ppasr.front());
-        ppasr.pop_front();
-        synthétiser(phrase);
-    }
+    while (auto phrase = ppasr().retract_first())
+        synthétiser(phrase->nom);
     lecture_en_cours = false;
     return true;
 }
@@ -90,12 +87,9 @@ bool Parole::lit_la_file()
 bool Parole::transvase_dans_wav_différés()
 {
     wav_différés.clear();
-    while (!ppasr.empty()) {
-        std::string phrase = std::move(ppasr.front());
-        ppasr.pop_front();
-        if (phrase.starts_with('@'))
-            wav_différés.push_back(phrase.substr(1));
-    }
+    while (auto phrase = ppasr().retract_first())
+        if (phrase->nom.starts_with('@'))
+            wav_différés.push_back(phrase->nom.substr(1));
     return voir_wav_différés();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/memory/working_memory.h"
 #include "voiceshell/speech_peers.h"
 
 namespace kavel::voiceshell {
@@ -47,8 +48,9 @@ public:
         std::function<bool(std::string_view phrase)> commande;
     };
 
-    Parole(Pairs& pairs, Enregistrements& enregistrements)
-        : m_pairs(pairs), m_enregistrements(enregistrements)
+    /// The queue and recordings mode live in the memory shared with the engine, which also reads them.
+    Parole(engine::Mémoire& mémoire, Pairs& pairs, Enregistrements& enregistrements)
+        : m_mémoire(mémoire), m_pairs(pairs), m_enregistrements(enregistrements)
     {
     }
     void suites(Suites suites) { m_suites = std::move(suites); }
@@ -58,7 +60,7 @@ public:
     bool synthétiser(std::string_view texte);
     void synthétiser_si_non_parole_wav(std::string_view texte)
     {
-        if (!parole_wav)
+        if (!parole_wav())
             synthétiser(texte);
     }
     /// Stops what is being said. `code` names the call site; it reaches the synthesizer when it is a
@@ -66,7 +68,10 @@ public:
     void stop_speech(std::string_view code);
     /// Makes `texte` the only phrase that waits.
     void confirmer(std::string texte);
-    void ajoute(std::string texte) { ppasr.push_back(std::move(texte)); }
+    void ajoute(std::string texte) { ppasr().append({std::move(texte)}); }
+
+    facts::Table<engine::Nommé>& ppasr() { return m_mémoire.dialogue.ppasr; }
+    bool parole_wav() const { return static_cast<bool>(m_mémoire.parole_wav); }
 
     /// Tells the synthesizer that the queue is ready and speaks it, in order. False when the
     /// synthesizer's transit window is unknown; the queue then waits.
@@ -77,11 +82,9 @@ public:
     /// Serves a waiting list, then plays the recordings one after another.
     bool voir_wav_différés();
 
-    std::deque<std::string> ppasr;
     std::deque<std::string> wav_différés;
     std::optional<std::string> dernière_phrase_prononcée;
     bool tais_toi = false;
-    bool parole_wav = false;
     bool lecture_en_cours = false;
     bool wav_en_cours_de_lecture = false;
     std::string kavel_esp;
@@ -89,6 +92,7 @@ public:
 private:
     bool voir_lecture_wav(const std::string& nom);
 
+    engine::Mémoire& m_mémoire;
     Pairs& m_pairs;
     Enregistrements& m_enregistrements;
     Suites m_suites;

@@ -34,7 +34,16 @@ protected:
     PetitBureau bureau;
     Pairs pairs{bureau};
     Studio studio;
-    Parole parole{pairs, studio};
+    std::vector<std::string> file()
+    {
+        std::vector<std::string> out;
+        for (const auto& p : parole.ppasr())
+            out.push_back(p.nom);
+        return out;
+    }
+
+    engine::Mémoire mémoire;
+    Parole parole{mémoire, pairs, studio};
 };
 
 TEST_F(Speech, PhraseGoesThroughTheTransitWindowAndIsRemembered)
@@ -75,7 +84,7 @@ TEST_F(Speech, MutedShellEmptiesTheQueueAndTellsTheSynthesizer)
     parole.tais_toi = true;
     parole.ajoute("attend");
     parole.synthétiser("Bonjour");
-    EXPECT_TRUE(parole.ppasr.empty());
+    EXPECT_TRUE(parole.ppasr().empty());
     ASSERT_EQ(bureau.reçus.size(), 1u);
     EXPECT_EQ(bureau.reçus[0].message, (os::Message{1024, 888, 2}));
     EXPECT_TRUE(bureau.reçus[0].posté);
@@ -94,7 +103,7 @@ TEST_F(Speech, StopSendsNumericCodesOnly)
         parole.ajoute("attend");
         parole.stop_speech(c.code);
         EXPECT_FALSE(parole.lecture_en_cours);
-        EXPECT_TRUE(parole.ppasr.empty()) << c.code;
+        EXPECT_TRUE(parole.ppasr().empty()) << c.code;
         if (c.attendu) {
             ASSERT_EQ(bureau.reçus.size(), 1u) << c.code;
             EXPECT_EQ(bureau.reçus[0].message, (os::Message{1028, 2222, *c.attendu}));
@@ -106,7 +115,7 @@ TEST_F(Speech, StopSendsNumericCodesOnly)
     bureau.ferme(bureau.synthèse);
     parole.ajoute("attend");
     parole.stop_speech("17");
-    EXPECT_THAT(parole.ppasr, ElementsAre("attend"));
+    EXPECT_THAT(file(), ElementsAre("attend"));
 }
 
 TEST_F(Speech, QueuedPhrasesAreSpokenInOrderAfterTheNotice)
@@ -120,19 +129,19 @@ TEST_F(Speech, QueuedPhrasesAreSpokenInOrderAfterTheNotice)
     EXPECT_EQ(bureau.reçus[1].texte_transit, "Je ferme");
     EXPECT_EQ(bureau.reçus[2].texte_transit, "Au revoir");
     EXPECT_FALSE(parole.lecture_en_cours);
-    EXPECT_TRUE(parole.ppasr.empty());
+    EXPECT_TRUE(parole.ppasr().empty());
 
     // Without the transit window the queue waits, and so does everything after it.
     bureau.ferme(bureau.transit);
     parole.confirmer("Plus tard");
     EXPECT_FALSE(parole.lit_la_file());
     EXPECT_TRUE(parole.lecture_en_cours);
-    EXPECT_THAT(parole.ppasr, ElementsAre("Plus tard"));
+    EXPECT_THAT(file(), ElementsAre("Plus tard"));
 }
 
 TEST_F(Speech, RecordingsPlayInOrderAndNumbersRoundHalfUp)
 {
-    parole.parole_wav = true;
+    mémoire.parole_wav.asserte();
     parole.kavel_esp = "Kavel ";
     studio.présents = {"wav\\Bonjour.wav", "wavnum\\13.wav", "wavnum\\-2.wav"};
     std::vector<std::string> commandes;
