@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace kavel::testing {
 
@@ -52,6 +53,7 @@ private:
     void deliver(os::WindowId window, os::Message message);
 
     std::map<os::WindowId, FakeWindow> m_windows;
+    std::vector<os::WindowId> m_front_to_back; ///< The top-level windows.
     std::vector<std::pair<os::WindowId, os::Message>> m_posted;
     os::WindowId m_foreground = os::WindowId::none;
     std::uintptr_t m_last_id = 100;

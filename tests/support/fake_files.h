@@ -54,6 +54,7 @@ private:
 
     Names names_of(std::string_view path) const;
     NodePtr find(const Names& names) const;
+    NodePtr resolved(NodePtr node) const;
     NodePtr create(std::string_view path, bool is_folder);
     NodePtr existing_file(std::string_view path) const;
     NodePtr writable_parent(std::string_view path) const;
