@@ -218,7 +218,11 @@ public:
         const Fact* operator->() const { return &**this; }
         Walk& operator++()
         {
-            m_id = m_table->successor(m_id);
+            Id next = m_table->successor(m_id);
+            if (next == none)
+                let_go(); // a finished walk no longer holds retracted facts back
+            else
+                m_id = next;
             return *this;
         }
         bool operator==(const Walk& other) const { return m_id == other.m_id; }

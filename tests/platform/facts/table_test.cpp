@@ -79,5 +79,18 @@ TEST(Table, RetractingTheNextFactDuringAWalkSkipsIt)
     EXPECT_EQ(t.first_with(std::string("q")), nullptr);
 }
 
+TEST(Table, AFinishedWalkHoldsNothingBack)
+{
+    // Retracted facts wait for the walks under way; once a walk has run to its end their places are free.
+    Table<Job> t;
+    for (int round = 0; round < 3; ++round) {
+        auto id = t.append({"q", round});
+        EXPECT_EQ(numbers(t), std::vector<int>{round});
+        t.retract(id);
+        EXPECT_EQ(t.append({"q", 9}), id);
+        t.clear();
+    }
+}
+
 } // namespace
 } // namespace kavel::facts
