@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "explorer/layout.h"
+#include "platform/facts/fact_file.h"
 
 namespace kavel::explorer {
 namespace {
@@ -57,9 +58,21 @@ void retiens_position(Réglages& réglages, os::Rect rect)
     réglages.position_explorateur.append({{rect.left, rect.top, rect.right, rect.bottom}});
 }
 
+void charge(os::Files& fichiers, std::string_view chemin, Réglages& réglages)
+{
+    facts::consult(fichiers, chemin, réglages);
+    réglages.lu = true;
+}
+
+void enregistre(os::Files& fichiers, std::string_view chemin, const Réglages& réglages)
+{
+    if (à_réécrire(réglages))
+        facts::save(fichiers, chemin, réglages);
+}
+
 bool à_réécrire(const Réglages& réglages)
 {
-    return !réglages.couleur.empty() && !réglages.espace_disque.empty();
+    return réglages.lu && !réglages.couleur.empty() && !réglages.espace_disque.empty();
 }
 
 void étapes_de_fin(std::span<const std::function<void()>> étapes,

@@ -10,6 +10,7 @@
 
 #include "explorer/store/disk_check.h"
 #include "platform/facts/table.h"
+#include "platform/os/files.h"
 #include "platform/os/geometry.h"
 
 namespace kavel::explorer {
@@ -72,12 +73,21 @@ struct Réglages {
     facts::Table<PositionExplorateur> position_explorateur;
     facts::Table<store::EspaceDisque> espace_disque;
 
+    /// Whether the file was read to its end: only then is it written back.
+    bool lu = false;
+
     static constexpr auto fichier = "folvarin.ini";
     auto tables()
     {
         return std::tie(couleur, copyright, bulle, aide_url, position_explorateur, espace_disque);
     }
 };
+
+/// Reads the file into empty settings. Throws if it cannot be read or is malformed; the settings then
+/// stay unread.
+void charge(os::Files& fichiers, std::string_view chemin, Réglages& réglages);
+/// Writes them back if `à_réécrire`; throws if the file cannot be written.
+void enregistre(os::Files& fichiers, std::string_view chemin, const Réglages& réglages);
 
 /// The colours of the lists.
 struct CouleursListes {
@@ -98,8 +108,8 @@ os::Rect position_initiale(const Réglages& réglages, const std::function<bool(
 /// Records where the window stands now.
 void retiens_position(Réglages& réglages, os::Rect rect);
 
-/// The file is written back only when it held its colours and its disk-space setting (a "NON" at the disk
-/// question takes the latter away for the run).
+/// The file is written back only when it was read whole and held its colours and its disk-space setting (a
+/// "NON" at the disk question takes the latter away for the run).
 bool à_réécrire(const Réglages& réglages);
 
 /// Runs each step of a shutdown in turn: an error is reported and the next step still runs.

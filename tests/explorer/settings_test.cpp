@@ -6,6 +6,12 @@
 #include <vector>
 
 #include "explorer/layout.h"
+#include "platform/text/runtime_error.h"
+#include "tests/support/fake_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace kavel::explorer {
 namespace {
@@ -49,12 +55,60 @@ TEST(Settings, StartPositionSkipsMinimisedAndUnseenRectangles)
 TEST(Settings, RewrittenOnlyWithColoursAndDiskSpace)
 {
     Réglages r = avec_couleurs();
+    r.lu = true;
     EXPECT_FALSE(à_réécrire(r));
     r.espace_disque.append({500, "Disque presque plein.", 1, "Continuer ?"});
     EXPECT_TRUE(à_réécrire(r));
     EXPECT_EQ(bulle(r, 3), nullptr);
     r.bulle.append({3, "Kavel : "});
     EXPECT_EQ(*bulle(r, 3), "Kavel : ");
+}
+
+/// The shipped file as the build ships it: in Windows-1252.
+std::string fichier_livré()
+{
+    std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "../../data/kavel/folvarin.ini");
+    std::string utf8{std::istreambuf_iterator<char>(f), {}}, texte;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        auto b = static_cast<unsigned char>(utf8[i]);
+        if ((b & 0xE0) == 0xC0 && i + 1 < utf8.size())
+            texte += static_cast<char>((b & 0x1F) << 6 | (static_cast<unsigned char>(utf8[++i]) & 0x3F));
+        else
+            texte += utf8[i];
+    }
+    return texte;
+}
+
+TEST(Settings, TheShippedFileIsReadWholeAndWrittenBackInOrder)
+{
+    testing::FakeFiles fichiers;
+    fichiers.add_file("folvarin.ini", "position_explorateur(rct(10,20,636,504))\n" + fichier_livré());
+    Réglages r;
+    charge(fichiers, "folvarin.ini", r);
+    ASSERT_TRUE(couleurs_listes(r));
+    ASSERT_EQ(r.espace_disque.size(), 1u);
+    EXPECT_GE(r.espace_disque.first()->limite_utilisé, 10000); // gigabytes: it rarely speaks
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_TRUE(bulle(r, n)) << n;
+    EXPECT_TRUE(aide_url(r));
+
+    retiens_position(r, {1, 2, 627, 486});
+    enregistre(fichiers, "folvarin.ini", r);
+    std::string écrit = *fichiers.content("folvarin.ini");
+    EXPECT_LT(écrit.find("aide_url("), écrit.find("position_explorateur(rct(1,2,627,486))"));
+    EXPECT_LT(écrit.find("position_explorateur("), écrit.find("espace_disque("));
+    EXPECT_EQ(écrit.find("rct(10,20"), std::string::npos);
+}
+
+TEST(Settings, AFileNotReadToItsEndIsNeverWritten)
+{
+    testing::FakeFiles fichiers;
+    fichiers.add_file("folvarin.ini", "couleur(\"listes\",1,2,3)\nespace_disque(1,\"a\",1,\"b\")\nrien(\n");
+    Réglages r;
+    EXPECT_THROW(charge(fichiers, "folvarin.ini", r), RuntimeError);
+    EXPECT_FALSE(à_réécrire(r));
+    enregistre(fichiers, "folvarin.ini", r);
+    EXPECT_NE(fichiers.content("folvarin.ini")->find("rien("), std::string::npos);
 }
 
 TEST(Settings, EveryShutdownStepRunsAfterAnError)
