@@ -246,6 +246,26 @@ TEST(FactText, AnUnclosedStringInAListExpectsTheListToGoOn)
     }
 }
 
+TEST(FactText, AnyDamageToALineGivesACodeAndNeverMore)
+{
+    // Every cut and every one-byte change of a line that uses every type.
+    const std::string line = "tout(\"a\\\\b\\\"c\",'\\n',255,-128,65535,-32768,4294967295,-2147483648,1.5e-3,"
+                             "$[00,0A,FF],~1F,[sy(~0),ind],[[],[1,-2]])";
+    ASSERT_EQ(error_of(line), 0);
+    auto acceptable = [](int code) {
+        return code == 0 || code == errors::out_of_range || (code >= 1401 && code <= 1411);
+    };
+    for (std::size_t cut = 0; cut < line.size(); ++cut)
+        EXPECT_TRUE(acceptable(error_of(line.substr(0, cut)))) << cut;
+    static constexpr char bytes[] = "\0 \t\"'\\,()[]$~-0x9e.\xFF";
+    for (std::size_t at = 0; at < line.size(); ++at)
+        for (char c : std::string_view(bytes, sizeof bytes - 1)) {
+            std::string damaged = line;
+            damaged[at] = c;
+            EXPECT_TRUE(acceptable(error_of(damaged))) << damaged;
+        }
+}
+
 TEST(FactText, ConsultKeepsTheLinesBeforeABadOneAndSaysWhereItIs)
 {
     Fichier f;
