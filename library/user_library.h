@@ -8,6 +8,9 @@
 
 namespace kavel::library {
 
+/// Whether the text holds anything but blanks (space, tab, line ends, vertical tab, form feed, code 26).
+bool contient_un_mot(std::string_view texte);
+
 /// A program filed in a category. `dossier_travail` is empty when the disk search found it.
 struct Exe {
     std::string catégorie, nom, cible, dossier_travail;

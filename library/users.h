@@ -45,6 +45,9 @@ struct BiblioUti {
 /// control byte, and is not the name of a device. Dots are allowed.
 bool nom_utilisateur_valide(std::string_view nom);
 
+/// The error of a user name that cannot name a file: the system's "invalid name".
+constexpr int erreur_nom_utilisateur = 7123;
+
 // The bare names of a user's files. Each throws RuntimeError for a name that is not valid, so that
 // a hand-written users file cannot send a read, a save or a deletion to another place.
 
