@@ -7,8 +7,9 @@
 
 namespace kavel::os {
 class Clock;
-class FileSystem;
+class Files;
 class Shell;
+class ShellHelpers;
 class Sound;
 } // namespace kavel::os
 
@@ -16,8 +17,9 @@ namespace kavel::store {
 
 /// What the store works with. All of it outlives the store.
 struct Machine {
-    os::FileSystem& fichiers;
+    os::Files& fichiers;
     os::Shell& shell;
+    os::ShellHelpers& outils_shell;
     os::Clock& horloge;
     os::Sound& son;
     Observer& observer;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kavel::os {
+
+struct ShellFolders {
+    std::string desktop;
+    std::string start_menu;
+};
+
+struct ShortcutTarget {
+    std::string target;
+    std::string working_folder;
+};
+
+/// The two helper libraries that lie beside the programs: tobl.dll answers about the shell's folders and
+/// shortcuts, folvdll.dll writes the browser's favourites to folvbook.txt. A missing tobl.dll or export
+/// throws RuntimeError 6005 or 6170; folvdll.dll is optional.
+class ShellHelpers {
+public:
+    virtual ~ShellHelpers() = default;
+
+    /// The desktop and start-menu folders of all users.
+    virtual ShellFolders shell_folders() = 0;
+    /// The user's documents folder; empty if the shell does not know it.
+    virtual std::string documents_folder() = 0;
+    /// Nothing if the file is no shortcut or cannot be resolved.
+    virtual std::optional<ShortcutTarget> resolve_shortcut(std::string_view path) = 0;
+    /// Has folvdll.dll write folvbook.txt into the product's folder. False if the library or its export is
+    /// missing.
+    virtual bool write_favourites() = 0;
+};
+
+} // namespace kavel::os
