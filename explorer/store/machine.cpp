@@ -1,5 +1,6 @@
 #include "explorer/store/machine.h"
 
+#include "platform/os/clock.h"
 #include "platform/os/sound.h"
 
 namespace kavel::store {
@@ -10,6 +11,22 @@ std::string Machine::chemin(std::string_view nom) const
     if (!chemin.empty() && !chemin.ends_with('\\'))
         chemin += '\\';
     return chemin += nom;
+}
+
+namespace {
+/// Well under the 50 ms that a window may wait for its events.
+constexpr std::int64_t intervalle_ms = 25;
+} // namespace
+
+Respiration::Respiration(const Machine& machine) : machine_(machine), dernière_(machine.horloge.ticks()) {}
+
+void Respiration::operator()()
+{
+    const std::int64_t maintenant = machine_.horloge.ticks();
+    if (maintenant - dernière_ < intervalle_ms)
+        return;
+    dernière_ = maintenant;
+    machine_.observer.traite_événements();
 }
 
 void joue(const Machine& machine, std::string_view nom)

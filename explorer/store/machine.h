@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,18 @@ struct Machine {
 
     /// The full path of one of the product's files.
     std::string chemin(std::string_view nom) const;
+};
+
+/// Lets window events through during a long operation, at most every few milliseconds however often it is
+/// called, so that it costs next to nothing in a tight loop.
+class Respiration {
+public:
+    explicit Respiration(const Machine& machine);
+    void operator()();
+
+private:
+    const Machine& machine_;
+    std::int64_t dernière_ = 0;
 };
 
 /// Starts the sound of that name from the folder "sons", cutting off the one that is playing.
