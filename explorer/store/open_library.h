@@ -18,6 +18,9 @@ struct Retouche {
     std::string commentaire;
 };
 
+/// Copies the user's library file to his backup, unless it is missing or empty.
+void copie_ancienne_version(const Machine& machine, std::string_view utilisateur);
+
 /// The library of the user at work, with its index. Each edit changes the fact, the lists and the
 /// modified flag together, and returns false, changing nothing, if the item is gone or is not of a
 /// kind that the edit applies to.

@@ -1,0 +1,264 @@
+#include "explorer/store/open_library.h"
+
+#include <algorithm>
+
+#include "library/users.h"
+#include "platform/facts/fact_file.h"
+#include "platform/os/files.h"
+#include "platform/text/path.h"
+
+namespace kavel::store {
+
+namespace {
+
+using library::Docu;
+using library::DocuNet;
+using library::Exe;
+using library::Exed;
+using library::LnkDossier;
+
+/// The library's table of the fact kind.
+template<typename Fait>
+facts::Table<Fait>& table(library::BiblioCtx& faits)
+{
+    return std::get<facts::Table<Fait>&>(faits.tables());
+}
+
+void retire_fait(library::BiblioCtx& faits, const Élément& élément)
+{
+    std::visit(
+        [&]<typename Fait>(const Fait& fait) {
+            auto& t = table<Fait>(faits);
+            t.retract(t.first_id([&](const Fait& autre) { return autre == fait; }));
+        },
+        élément);
+}
+
+void ajoute_fait(library::BiblioCtx& faits, const Élément& élément)
+{
+    std::visit([&]<typename Fait>(const Fait& fait) { table<Fait>(faits).append(fait); }, élément);
+}
+
+/// What a drop on `vers` makes of the item, if it can go there.
+struct Déplacement {
+    const Liste& vers;
+    const Onglets& onglets;
+
+    std::optional<Élément> operator()(const Exed& e) const
+    {
+        if (vers.genre != Liste::Genre::programmes)
+            return std::nullopt;
+        return Exe{vers.nom, e.nom, e.cible, e.dossier_travail};
+    }
+    std::optional<Élément> operator()(const Exe& e) const
+    {
+        if (vers.genre == Liste::Genre::divers)
+            return Exed{e.nom, e.cible, e.dossier_travail};
+        if (vers.genre != Liste::Genre::programmes || vers.nom == e.catégorie)
+            return std::nullopt;
+        return Exe{vers.nom, e.nom, e.cible, e.dossier_travail};
+    }
+    std::optional<Élément> operator()(const DocuNet& n) const
+    {
+        if (vers.genre != Liste::Genre::favoris || vers.nom == n.catégorie)
+            return std::nullopt;
+        return DocuNet{n.origine, vers.nom, n.nom, n.url};
+    }
+    std::optional<Élément> operator()(const Docu& d) const
+    {
+        const bool vers_sélection = vers.genre == Liste::Genre::sélection;
+        if ((!vers_sélection && vers.genre != Liste::Genre::documents) || vers_sélection == d.sélectionné())
+            return std::nullopt;
+        const auto places = onglets.catégories_de(d.clé);
+        const bool classé_là = std::ranges::any_of(places, [&](const CatégorieRépertoriée& c) {
+            return c.onglet == vers.onglet && c.onglet_gauche == vers.nom;
+        });
+        if (!classé_là)
+            return std::nullopt;
+        // A document enters the selection under its file name without the extension.
+        const std::string nom =
+            vers_sélection ? std::string(text::without_extension(text::name_of(d.chemin))) : "";
+        return Docu{d.clé, d.chemin, nom};
+    }
+    std::optional<Élément> operator()(const LnkDossier& l) const
+    {
+        const bool vers_sélection = vers.genre == Liste::Genre::sélection;
+        if ((!vers_sélection && vers.genre != Liste::Genre::documents) || vers_sélection == l.sélectionné() ||
+            vers.onglet != onglet_dossiers || vers.nom != l.dossier)
+            return std::nullopt;
+        LnkDossier nouveau = l;
+        nouveau.nom = vers_sélection ? std::string(LnkDossier::préfixe_sélection) + l.nom
+                                     : std::string(l.nom_sans_préfixe());
+        return nouveau;
+    }
+};
+
+/// What a comment window's name and address make of the item; the same item when they change nothing.
+struct Renommage {
+    const Retouche& retouche;
+
+    Élément operator()(Exe e) const
+    {
+        e.nom = retouche.nom;
+        return e;
+    }
+    Élément operator()(Docu d) const
+    {
+        // Only a selected document bears a name of its own.
+        if (d.sélectionné() && library::contient_un_mot(retouche.nom))
+            d.nom_sélection = retouche.nom;
+        return d;
+    }
+    Élément operator()(DocuNet n) const
+    {
+        n.nom = retouche.nom;
+        if (!retouche.adresse.empty())
+            n.url = retouche.adresse;
+        return n;
+    }
+    Élément operator()(const auto& autre) const { return autre; }
+};
+
+} // namespace
+
+void copie_ancienne_version(const Machine& machine, std::string_view utilisateur)
+{
+    const std::string ctx = machine.chemin(library::fichier_ctx(utilisateur));
+    const auto entrée = machine.fichiers.examine(ctx);
+    // An empty library never replaces the backup, which keeps the last one that held something.
+    if (entrée && !entrée->is_folder && entrée->size > 0)
+        machine.fichiers.copy(ctx, machine.chemin(library::fichier_copie(utilisateur)));
+}
+
+Bibliothèque::Bibliothèque(const Machine& machine, Onglets onglets)
+    : machine_(machine), index_(std::move(onglets))
+{
+}
+
+const std::string* Bibliothèque::commentaire(std::string_view nom) const
+{
+    const library::Commentaire* trouvé = faits_.commentaire.first_with(std::string(nom));
+    return trouvé ? &trouvé->texte : nullptr;
+}
+
+void Bibliothèque::ouvre(const std::string& utilisateur)
+{
+    ferme();
+    const std::string fichier = machine_.chemin(library::fichier_ctx(utilisateur));
+    library::BiblioCtx faits;
+    if (machine_.fichiers.exists(fichier))
+        facts::consult(machine_.fichiers, fichier, faits);
+    faits_ = std::move(faits);
+    utilisateur_ = utilisateur;
+    réindexe();
+}
+
+void Bibliothèque::enregistre()
+{
+    if (!utilisateur_)
+        return;
+    copie_ancienne_version(machine_, *utilisateur_);
+    facts::save(machine_.fichiers, machine_.chemin(library::fichier_ctx(*utilisateur_)), faits_);
+    modifiée_ = false;
+}
+
+void Bibliothèque::ferme()
+{
+    utilisateur_.reset();
+    faits_ = {};
+    modifiée_ = false;
+    réindexe();
+}
+
+void Bibliothèque::remplace(ÉlémentId id, Élément nouveau)
+{
+    retire_fait(faits_, *index_.élément(id));
+    ajoute_fait(faits_, nouveau);
+    index_.remplace(id, std::move(nouveau));
+}
+
+bool Bibliothèque::déplace(ÉlémentId id, const Liste& vers)
+{
+    const Élément* élément = index_.élément(id);
+    if (!élément)
+        return false;
+    std::optional<Élément> nouveau = std::visit(Déplacement{vers, index_.onglets()}, *élément);
+    if (!nouveau)
+        return false;
+    remplace(id, std::move(*nouveau));
+    voir_il_y_a_eu_des_modifs("déplacement");
+    return true;
+}
+
+bool Bibliothèque::porté_par_un_élément(std::string_view nom) const
+{
+    auto porte = [&](const auto& table) {
+        return table.first([&](const auto& fait) { return nom_affiché(Élément(fait)) == nom; }) != nullptr;
+    };
+    return porte(faits_.exed) || porte(faits_.exe) || porte(faits_.docu) || porte(faits_.lnk_dossier) ||
+           porte(faits_.docu_net);
+}
+
+bool Bibliothèque::commente(const std::string& ancien_nom, const std::string& nom, const std::string& texte)
+{
+    const std::string* ancien = commentaire(ancien_nom);
+    const bool changé = ancien ? *ancien != texte : library::contient_un_mot(texte);
+    if (!changé && ancien_nom == nom)
+        return false;
+    // Comments go by name: another item that still bears the old name keeps its comment.
+    if (ancien_nom != nom && !porté_par_un_élément(ancien_nom))
+        faits_.commentaire.retract_all([&](const library::Commentaire& c) { return c.nom == ancien_nom; });
+    faits_.commentaire.retract_all([&](const library::Commentaire& c) { return c.nom == nom; });
+    if (library::contient_un_mot(texte))
+        faits_.commentaire.append({nom, texte});
+    return true;
+}
+
+bool Bibliothèque::retouche(ÉlémentId id, const Retouche& retouche)
+{
+    const Élément* élément = index_.élément(id);
+    if (!élément)
+        return false;
+    const std::string ancien_nom(nom_affiché(*élément));
+    Élément nouveau = std::visit(Renommage{retouche}, *élément);
+    const bool renommé = nouveau != *élément;
+    const std::string nom(nom_affiché(nouveau));
+    if (renommé)
+        remplace(id, std::move(nouveau));
+    const bool commenté = commente(ancien_nom, nom, retouche.commentaire);
+    if (renommé || commenté)
+        voir_il_y_a_eu_des_modifs(renommé ? "renommage" : "commentaire");
+    return true;
+}
+
+ÉlémentId Bibliothèque::ajoute_favori(std::string nom, std::string url)
+{
+    DocuNet favori{DocuNet::saisi, DocuNet::non_classé, std::move(nom), std::move(url)};
+    faits_.docu_net.append(favori);
+    voir_il_y_a_eu_des_modifs("ajout favori");
+    return index_.ajoute(std::move(favori));
+}
+
+bool Bibliothèque::supprime_favori(ÉlémentId id)
+{
+    const Élément* élément = index_.élément(id);
+    if (!élément || !std::holds_alternative<DocuNet>(*élément))
+        return false;
+    retire_fait(faits_, *élément);
+    index_.retire(id);
+    voir_il_y_a_eu_des_modifs("suppression favori");
+    return true;
+}
+
+void Bibliothèque::réindexe(const std::function<void()>& respire)
+{
+    index_.alimenter_btree(faits_, respire);
+}
+
+void Bibliothèque::voir_il_y_a_eu_des_modifs(std::string_view raison)
+{
+    machine_.observer.trace("il_y_a_eu_des_modifs " + std::string(raison));
+    modifiée_ = true;
+}
+
+} // namespace kavel::store
