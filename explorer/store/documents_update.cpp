@@ -1,0 +1,206 @@
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "explorer/store/update_steps.h"
+#include "platform/os/files.h"
+#include "platform/os/shell_helpers.h"
+#include "platform/os/walk.h"
+#include "platform/text/case.h"
+#include "platform/text/path.h"
+
+namespace kavel::store {
+
+namespace {
+
+using library::Docu;
+using library::DocuNet;
+
+constexpr std::string_view marqueur_favoris = "[divers]";
+
+/// What follows `clé` at the start of a line of the favourites file, up to the end of that line.
+using LignesClés = std::unordered_map<std::string, std::string>;
+
+LignesClés lignes_clés(std::string_view texte)
+{
+    LignesClés lignes;
+    while (!texte.empty()) {
+        const auto fin = texte.find('\n');
+        const std::string_view ligne = texte.substr(0, fin);
+        texte = fin == std::string_view::npos ? std::string_view() : texte.substr(fin + 1);
+        const auto égal = ligne.find('=');
+        if (égal != std::string_view::npos)
+            lignes.try_emplace(std::string(ligne.substr(0, égal)), ligne.substr(égal + 1));
+    }
+    return lignes;
+}
+
+/// Folders that hold the browser's copies of pages, not the user's documents.
+bool dossier_de_cache(std::string_view dossier)
+{
+    const std::string capitales = text::upper(dossier);
+    return capitales.ends_with("\\CACHE") || capitales.find("TEMPORARY INTERNET FILES") != std::string::npos;
+}
+
+bool dans_un_dossier(std::string_view chemin, const std::vector<std::string>& dossiers)
+{
+    for (const std::string& dossier : dossiers) {
+        const std::string_view racine = text::without_final_separator(dossier);
+        if (chemin.size() > racine.size() && text::starts_with_ignoring_case(chemin, racine) &&
+            (text::is_separator(chemin[racine.size()]) || racine.ends_with('\\')))
+            return true;
+    }
+    return false;
+}
+
+std::string clé_docu(std::string_view clé, std::string_view chemin)
+{
+    std::string résultat(clé);
+    résultat += '\0';
+    résultat += text::upper(chemin);
+    return résultat;
+}
+
+/// The documents of the keys that lie in the folders, found by one walk of each.
+std::vector<Docu> cherche_documents(const Machine& machine, const std::vector<std::string>& clés,
+                                    const std::vector<std::string>& dossiers)
+{
+    std::vector<std::string> extensions;
+    for (const std::string& clé : clés) {
+        if (!clé.empty())
+            extensions.push_back("." + clé);
+    }
+    std::vector<Docu> trouvés;
+    Respiration respire(machine);
+    for (const std::string& racine : dossiers) {
+        os::walk(machine.fichiers, racine, [&](const std::string& dossier, std::vector<os::Entry>& entrées) {
+            respire();
+            std::erase_if(entrées, [&](const os::Entry& e) {
+                return e.is_folder && dossier_de_cache(text::join_path(dossier, e.name));
+            });
+            for (const os::Entry& e : entrées) {
+                if (e.is_folder)
+                    continue;
+                for (std::size_t i = 0; i < extensions.size(); ++i) {
+                    const std::string& extension = extensions[i];
+                    if (e.name.size() > extension.size() &&
+                        text::equal_ignoring_case(
+                            std::string_view(e.name).substr(e.name.size() - extension.size()), extension))
+                        trouvés.push_back({clés[i], text::join_path(dossier, e.name), ""});
+                }
+            }
+            return os::Walk::go_on;
+        });
+    }
+    return trouvés;
+}
+
+} // namespace
+
+std::optional<std::vector<DocuNet>> lire_bookmarks(std::string_view texte)
+{
+    const auto marqueur = texte.find(marqueur_favoris);
+    if (marqueur == std::string_view::npos)
+        return std::nullopt;
+    const LignesClés lignes = lignes_clés(texte.substr(marqueur + marqueur_favoris.size()));
+    std::vector<DocuNet> favoris;
+    for (int n = 1;; ++n) {
+        auto nom = lignes.find("name" + std::to_string(n));
+        auto adresse = lignes.find("path" + std::to_string(n));
+        if (nom == lignes.end() || adresse == lignes.end())
+            return favoris;
+        favoris.push_back({DocuNet::du_navigateur, DocuNet::non_classé, nom->second, adresse->second});
+    }
+}
+
+std::optional<std::vector<DocuNet>> lit_favoris(const Machine& machine, library::BiblioCtx& faits)
+{
+    // Without folvdll.dll the file may still be there from an earlier call.
+    machine.outils_shell.write_favourites();
+    const std::string fichier = machine.chemin("folvbook.txt");
+    if (!machine.fichiers.is_file(fichier))
+        return std::nullopt;
+    const std::string texte = machine.fichiers.read_text(fichier);
+    faits.net.clear();
+    return lire_bookmarks(texte);
+}
+
+bool compare_favoris(library::BiblioCtx& faits, const std::vector<DocuNet>& trouvés, Rapport& rapport,
+                     NouveauxÉléments& nouveaux)
+{
+    std::unordered_map<std::string, std::deque<std::size_t>> par_adresse;
+    for (std::size_t i = 0; i < trouvés.size(); ++i)
+        par_adresse[text::upper(trouvés[i].url)].push_back(i);
+    std::vector<bool> repris(trouvés.size(), false);
+
+    bool changé = false;
+    for (auto walk = faits.docu_net.begin(); walk != faits.docu_net.end(); ++walk) {
+        const DocuNet& connu = *walk;
+        if (connu.origine != DocuNet::du_navigateur)
+            continue; // Typed and preselected favourites are the user's own.
+        auto trouvé = par_adresse.find(text::upper(connu.url));
+        if (trouvé != par_adresse.end() && !trouvé->second.empty()) {
+            repris[trouvé->second.front()] = true;
+            trouvé->second.pop_front();
+            continue;
+        }
+        if (library::contient_un_mot(connu.nom))
+            rapport.docu_supprimé(connu.nom);
+        faits.docu_net.retract(walk.id());
+        changé = true;
+    }
+    for (std::size_t i = 0; i < trouvés.size(); ++i) {
+        if (repris[i])
+            continue;
+        rapport.trouvé(trouvés[i].nom);
+        nouveaux.docu_net.push_back(trouvés[i]);
+    }
+    return changé;
+}
+
+bool mise_à_jour_docs(const Machine& machine, library::BiblioCtx& faits, const std::vector<std::string>& clés,
+                      const std::vector<std::string>& dossiers, Rapport& rapport, NouveauxÉléments& nouveaux)
+{
+    // What the library holds where the walk looks, each document once.
+    std::unordered_map<std::string, std::size_t> connus;
+    const std::unordered_set<std::string> clés_cherchées(clés.begin(), clés.end());
+    for (const Docu& d : faits.docu) {
+        if (clés_cherchées.contains(d.clé) && dans_un_dossier(d.chemin, dossiers))
+            ++connus[clé_docu(d.clé, d.chemin)];
+    }
+
+    std::vector<Docu> trouvés = cherche_documents(machine, clés, dossiers);
+    std::unordered_map<std::string, std::size_t> reste_à_reprendre = connus;
+    for (Docu& d : trouvés) {
+        auto connu = reste_à_reprendre.find(clé_docu(d.clé, d.chemin));
+        if (connu != reste_à_reprendre.end() && connu->second > 0) {
+            --connu->second;
+            continue;
+        }
+        rapport.trouvé(d.chemin);
+        nouveaux.docu.push_back(std::move(d));
+    }
+
+    // One found document cancels one known; the known ones left over have vanished.
+    bool changé = false;
+    std::unordered_map<std::string, std::size_t> à_retirer = std::move(reste_à_reprendre);
+    std::erase_if(à_retirer, [](const auto& paire) { return paire.second == 0; });
+    if (à_retirer.empty())
+        return false;
+    for (auto walk = faits.docu.begin(); walk != faits.docu.end(); ++walk) {
+        const Docu& d = *walk;
+        if (!clés_cherchées.contains(d.clé) || !dans_un_dossier(d.chemin, dossiers))
+            continue;
+        auto retiré = à_retirer.find(clé_docu(d.clé, d.chemin));
+        if (retiré == à_retirer.end() || retiré->second == 0)
+            continue;
+        --retiré->second;
+        if (d.sélectionné())
+            rapport.docu_supprimé(d.nom_sélection);
+        faits.docu.retract(walk.id());
+        changé = true;
+    }
+    return changé;
+}
+
+} // namespace kavel::store

@@ -1,0 +1,211 @@
+#include <unordered_set>
+
+#include "explorer/store/update_steps.h"
+#include "platform/facts/fact_file.h"
+#include "platform/os/files.h"
+#include "platform/os/shell_helpers.h"
+#include "platform/text/case.h"
+
+namespace kavel::store {
+
+namespace {
+
+using library::Docu;
+using library::DocuNet;
+using library::Exed;
+using library::LnkDossier;
+
+struct ExedMaj : Exed {
+    static constexpr auto functor = "exed_maj";
+};
+struct DocuMaj {
+    std::string clé, chemin;
+
+    static constexpr auto functor = "docu_maj";
+    auto fields() { return std::tie(clé, chemin); }
+};
+struct DocuNetMaj {
+    std::string nom, url;
+
+    static constexpr auto functor = "docu_net_maj";
+    auto fields() { return std::tie(nom, url); }
+};
+struct LnkDossierMaj : LnkDossier {
+    static constexpr auto functor = "lnk_dossier_maj";
+};
+
+/// What one user's first exploration found, for the libraries of the others: agenda.maj.
+struct AgendaMaj {
+    facts::Table<ExedMaj> exed_maj;
+    facts::Table<DocuMaj> docu_maj;
+    facts::Table<DocuNetMaj> docu_net_maj;
+    facts::Table<LnkDossierMaj> lnk_dossier_maj;
+
+    static constexpr auto fichier = "agenda.maj";
+    auto tables() { return std::tie(exed_maj, docu_maj, docu_net_maj, lnk_dossier_maj); }
+};
+
+void note_pour_les_autres(AgendaMaj& agenda, const NouveauxÉléments& nouveaux)
+{
+    for (const Exed& e : nouveaux.exed)
+        agenda.exed_maj.append({e});
+    for (const Docu& d : nouveaux.docu)
+        agenda.docu_maj.append({d.clé, d.chemin});
+    for (const DocuNet& n : nouveaux.docu_net)
+        agenda.docu_net_maj.append({n.nom, n.url});
+    for (const LnkDossier& l : nouveaux.lnk_dossier)
+        agenda.lnk_dossier_maj.append({l});
+}
+
+std::string deux(std::string_view a, std::string_view b)
+{
+    std::string clé = text::upper(a);
+    clé += '\0';
+    clé += text::upper(b);
+    return clé;
+}
+
+/// Adds to the library the items of the agenda that it lacks.
+bool fusionne(library::BiblioCtx& faits, const AgendaMaj& agenda)
+{
+    std::unordered_set<std::string> programmes, documents, favoris, éléments;
+    for (const auto& e : faits.exed)
+        programmes.insert(text::upper(e.cible));
+    for (const auto& e : faits.exe)
+        programmes.insert(text::upper(e.cible));
+    for (const auto& d : faits.docu)
+        documents.insert(deux(d.clé, d.chemin));
+    for (const auto& n : faits.docu_net)
+        favoris.insert(text::upper(n.url));
+    for (const auto& l : faits.lnk_dossier)
+        éléments.insert(deux(l.dossier, l.cible) + '\0' + l.nom_trouvé);
+
+    bool changé = false;
+    for (const ExedMaj& e : agenda.exed_maj) {
+        if (programmes.insert(text::upper(e.cible)).second) {
+            faits.exed.append(e);
+            changé = true;
+        }
+    }
+    for (const DocuMaj& d : agenda.docu_maj) {
+        if (documents.insert(deux(d.clé, d.chemin)).second) {
+            faits.docu.append({d.clé, d.chemin, ""});
+            changé = true;
+        }
+    }
+    for (const DocuNetMaj& n : agenda.docu_net_maj) {
+        if (favoris.insert(text::upper(n.url)).second) {
+            faits.docu_net.append({DocuNet::du_navigateur, DocuNet::non_classé, n.nom, n.url});
+            changé = true;
+        }
+    }
+    for (const LnkDossierMaj& l : agenda.lnk_dossier_maj) {
+        if (éléments.insert(deux(l.dossier, l.cible) + '\0' + l.nom_trouvé).second) {
+            faits.lnk_dossier.append(l);
+            changé = true;
+        }
+    }
+    return changé;
+}
+
+} // namespace
+
+void voir_maj_autres_utilisateurs(Store& store)
+{
+    const Machine& machine = store.machine;
+    const std::string fichier = machine.chemin(AgendaMaj::fichier);
+    if (!machine.fichiers.is_file(fichier))
+        return;
+    AgendaMaj agenda;
+    facts::consult(machine.fichiers, fichier, agenda);
+    const std::optional<std::string>& actuel = store.bibliothèque.utilisateur();
+    for (const std::string& nom : store.utilisateurs.noms()) {
+        if (actuel && nom == *actuel)
+            continue;
+        try {
+            const std::string ctx = machine.chemin(library::fichier_ctx(nom));
+            if (!machine.fichiers.is_file(ctx))
+                continue;
+            // Each user's library is read apart, so that nothing of it reaches the one at work.
+            library::BiblioCtx faits;
+            facts::consult(machine.fichiers, ctx, faits);
+            if (fusionne(faits, agenda))
+                facts::save(machine.fichiers, ctx, faits);
+        } catch (const RuntimeError& erreur) {
+            // A library that cannot be read whole is never saved over; the others still get the items.
+            machine.observer.trace("voir_maj_autres_utilisateurs " + nom + " : " + erreur.message());
+        }
+    }
+    try {
+        machine.fichiers.remove(fichier);
+    } catch (const RuntimeError&) {
+        // Left for the next update, which hands the same items again; each library takes them once.
+    }
+}
+
+void init_biblio_ctx(Store& store, Rapport& rapport)
+{
+    const Machine& machine = store.machine;
+    Bibliothèque& bibliothèque = store.bibliothèque;
+    if (!bibliothèque.utilisateur())
+        return;
+    library::BiblioCtx& faits = bibliothèque.faits_à_modifier();
+    AgendaMaj agenda;
+    bool changé = false;
+    faits.ext.clear();
+
+    struct Réindexation {
+        Bibliothèque& bibliothèque;
+        ~Réindexation()
+        {
+            try {
+                bibliothèque.réindexe();
+            } catch (...) {
+            }
+        }
+    } réindexation{bibliothèque};
+
+    auto étape = [&](auto&& trouve) {
+        NouveauxÉléments nouveaux;
+        changé |= trouve(nouveaux);
+        transvase_nouv(nouveaux, faits);
+        note_pour_les_autres(agenda, nouveaux);
+        changé |= !nouveaux.empty();
+    };
+
+    const auto recherches = demandes_de_recherche(lit_présélection(machine));
+    étape([&](NouveauxÉléments& nouveaux) {
+        const Raccourcis r = voir_raccourcis_bureau_et_menu_démarrer(machine, Portée_scan::exes);
+        return mise_à_jour_exe(machine, faits, r.programmes, recherches, rapport, nouveaux);
+    });
+    étape([&](NouveauxÉléments& nouveaux) {
+        const Raccourcis r = voir_raccourcis_bureau_et_menu_démarrer(machine, Portée_scan::dossiers);
+        return mise_à_jour_lnk(faits, r.éléments, rapport, nouveaux);
+    });
+    étape([&](NouveauxÉléments& nouveaux) {
+        changé |= !faits.net.empty() || !faits.uuu.empty();
+        faits.net.clear();
+        faits.uuu.clear();
+        const auto favoris = lit_favoris(machine, faits);
+        return favoris && compare_favoris(faits, *favoris, rapport, nouveaux);
+    });
+    étape([&](NouveauxÉléments& nouveaux) {
+        std::vector<std::string> dossiers;
+        if (std::string mes_documents = machine.outils_shell.documents_folder(); !mes_documents.empty())
+            dossiers.push_back(std::move(mes_documents));
+        return mise_à_jour_docs(machine, faits, bibliothèque.index().onglets().clés(), dossiers, rapport,
+                                nouveaux);
+    });
+    changé |= voir_présélection_ini(machine, store.configuration, faits, true);
+
+    bibliothèque.enregistre();
+    if (!agenda.exed_maj.empty() || !agenda.docu_maj.empty() || !agenda.docu_net_maj.empty() ||
+        !agenda.lnk_dossier_maj.empty()) {
+        facts::save(machine.fichiers, machine.chemin(AgendaMaj::fichier), agenda);
+        voir_maj_autres_utilisateurs(store);
+    }
+    // The library was saved with all of this: nothing is left to ask about.
+    (void)changé;
+}
+
+} // namespace kavel::store
