@@ -63,6 +63,8 @@ FakeFiles::Names FakeFiles::names_of(std::string_view path) const
     std::string full;
     if (text::is_absolute(path)) {
         full = path;
+    } else if (path.size() == 2 && text::drive_of(path)) {
+        full = std::string(path) + "\\"; // "C:" alone names the drive's root, as walks write it
     } else if (text::drive_of(path)) {
         // "D:name" is relative to that drive's root unless the current folder is on it.
         bool here = text::drive_of(m_current_folder) == text::drive_of(path);

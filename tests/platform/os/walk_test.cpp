@@ -44,7 +44,9 @@ TEST_F(WalkTest, GoesDepthFirstListingEachFolderOnceAndEntersNoLink)
     EXPECT_EQ(files.current_folder(), "C:\\Kavel");
     // The root itself may be a link.
     EXPECT_EQ(visited("C:\\Docs\\Lien").size(), 5u);
-    EXPECT_EQ(visited("C:\\").front(), "C:");
+    Names from_root = visited("C:\\");
+    EXPECT_EQ(from_root.front(), "C:");
+    EXPECT_EQ(from_root[1], "C:\\Docs");
 }
 
 TEST_F(WalkTest, TheVisitorPrunesOrStops)
