@@ -1,0 +1,163 @@
+#include "explorer/store/open_library.h"
+
+#include "tests/explorer/store/store_fixture.h"
+
+namespace kavel::store::testing {
+namespace {
+
+using library::Docu;
+using library::DocuNet;
+using library::Exe;
+using library::Exed;
+using library::LnkDossier;
+
+class LibraryTest : public StoreTest {
+protected:
+    LibraryTest()
+    {
+        library::BiblioCtx library;
+        library.exed.append(Exed{"Jeu", "C:\\JEU.EXE", "C:\\"});
+        library.exe.append(Exe{"Travail", "Tableur", "C:\\TAB.EXE", ""});
+        library.docu.append(Docu{"doc", "C:\\Moi\\Documents\\lettre.doc", ""});
+        library.lnk_dossier.append(LnkDossier{"Outils", "Calc", "C:\\CALC.EXE", "", "Calc"});
+        library.docu_net.append(DocuNet{"net", "URL", "Météo", "http://meteo"});
+        library.commentaire.append({"Tableur", "Mes comptes"});
+        library.ext.append({"a", "b"});
+        open({"moi", "toi"}, library);
+    }
+
+    Bibliothèque& bibliothèque() { return store().bibliothèque; }
+    ÉlémentId first(const Liste& liste) { return *bibliothèque().index().trouve_nième(liste, 0); }
+};
+
+TEST_F(LibraryTest, SavingKeepsThePreviousFileAsBackupAndWritesFactsGroupedByKind)
+{
+    bibliothèque().faits_à_modifier().docu.append(Docu{"txt", "C:\\a.txt", ""});
+    bibliothèque().faits_à_modifier().exe.append(Exe{"Jeux", "Mines", "C:\\MINES.EXE", ""});
+    const std::string before = *files.content("C:\\Kavel\\moi.ctx");
+    bibliothèque().enregistre();
+    EXPECT_EQ(files.content("C:\\Kavel\\moi.~cx"), before);
+    const std::string after = *files.content("C:\\Kavel\\moi.ctx");
+    EXPECT_LT(after.find("exe(\"Jeux\""), after.find("docu(\"doc\""));
+    EXPECT_LT(after.find("docu(\"doc\""), after.find("docu(\"txt\""));
+    EXPECT_NE(after.find("ext(\"a\",\"b\")"), std::string::npos) << "kinds that mean nothing come back";
+}
+
+TEST_F(LibraryTest, AnEmptyLibraryNeverReplacesTheBackup)
+{
+    files.add_file("C:\\Kavel\\moi.~cx", "old");
+    files.add_file("C:\\Kavel\\moi.ctx", "");
+    bibliothèque().enregistre();
+    EXPECT_EQ(files.content("C:\\Kavel\\moi.~cx"), "old");
+}
+
+TEST_F(LibraryTest, AMalformedFileLeavesNoLibraryToSaveOverIt)
+{
+    const std::string damaged =
+        "exe(\"Jeux\",\"A\",\"C:\\\\A.EXE\",\"\")\r\nexe(\"Jeux\" oops\r\nexed(\"B\",\"B\",\"\")\r\n";
+    files.add_file("C:\\Kavel\\toi.ctx", damaged);
+    EXPECT_THROW(bibliothèque().ouvre("toi"), RuntimeError);
+    EXPECT_FALSE(bibliothèque().utilisateur());
+    bibliothèque().enregistre();
+    EXPECT_EQ(files.content("C:\\Kavel\\toi.ctx"), damaged);
+}
+
+TEST_F(LibraryTest, ASaveThatFailsAtAnyStepLeavesEachFileWhole)
+{
+    const std::string old_library = *files.content("C:\\Kavel\\moi.ctx");
+    bibliothèque().faits_à_modifier().exed.append(Exed{"Neuf", "C:\\NEUF.EXE", ""});
+    for (int n = 1;; ++n) {
+        files.add_file("C:\\Kavel\\moi.ctx", old_library);
+        files.add_file("C:\\Kavel\\moi.~cx", "older");
+        files.fail_action(n);
+        try {
+            bibliothèque().enregistre();
+        } catch (const RuntimeError&) {
+        }
+        const std::string ctx = *files.content("C:\\Kavel\\moi.ctx");
+        const std::string backup = *files.content("C:\\Kavel\\moi.~cx");
+        EXPECT_TRUE(ctx == old_library || ctx.find("Neuf") != std::string::npos) << n;
+        EXPECT_TRUE(backup == "older" || backup == old_library) << n;
+        if (!files.failure_pending())
+            break;
+        files.fail_action(0);
+    }
+}
+
+TEST_F(LibraryTest, DropsFileUnfileSelectAndUnselectItemsInFactsListsAndFlag)
+{
+    EXPECT_FALSE(bibliothèque().il_y_a_eu_des_modifs());
+    ASSERT_TRUE(bibliothèque().déplace(first(Liste::divers()), Liste::programmes("Jeux")));
+    EXPECT_EQ(shown(Liste::programmes("Jeux")), (std::vector<std::string>{"Jeu"}));
+    EXPECT_TRUE(bibliothèque().faits().exe.contains(Exe{"Jeux", "Jeu", "C:\\JEU.EXE", "C:\\"}));
+    EXPECT_TRUE(bibliothèque().faits().exed.empty());
+    EXPECT_TRUE(bibliothèque().il_y_a_eu_des_modifs());
+
+    ASSERT_TRUE(bibliothèque().déplace(first(Liste::programmes("Travail")), Liste::divers()));
+    EXPECT_EQ(shown(Liste::divers()), (std::vector<std::string>{"Tableur"}));
+
+    ASSERT_TRUE(bibliothèque().déplace(first(Liste::documents("Textes", "Lettres")),
+                                       Liste::sélection("Textes", "Lettres")));
+    EXPECT_EQ(shown(Liste::sélection("Textes", "Lettres")), (std::vector<std::string>{"lettre"}));
+
+    ASSERT_TRUE(bibliothèque().déplace(first(Liste::documents("Dossiers", "Outils")),
+                                       Liste::sélection("Dossiers", "Outils")));
+    EXPECT_EQ(bibliothèque().faits().lnk_dossier.first()->nom, "\x95\x95\x95"
+                                                               "Calc");
+    ASSERT_TRUE(bibliothèque().déplace(first(Liste::sélection("Dossiers", "Outils")),
+                                       Liste::documents("Dossiers", "Outils")));
+    EXPECT_EQ(bibliothèque().faits().lnk_dossier.first()->nom, "Calc");
+
+    ASSERT_TRUE(bibliothèque().déplace(first(Liste::favoris("URL")), Liste::favoris("Culture")));
+    EXPECT_TRUE(bibliothèque().faits().docu_net.contains(DocuNet{"net", "Culture", "Météo", "http://meteo"}));
+
+    // Moves that do not apply change nothing.
+    EXPECT_FALSE(bibliothèque().déplace(first(Liste::favoris("Culture")), Liste::favoris("Culture")));
+    EXPECT_FALSE(bibliothèque().déplace(first(Liste::divers()), Liste::favoris("Jeux")));
+    EXPECT_FALSE(bibliothèque().déplace(first(Liste::sélection("Textes", "Lettres")),
+                                        Liste::documents("Images", "Photos")));
+    EXPECT_FALSE(bibliothèque().déplace(ÉlémentId{}, Liste::divers()));
+}
+
+TEST_F(LibraryTest, ACommentFollowsItsItemThroughARename)
+{
+    const ÉlémentId tableur = first(Liste::programmes("Travail"));
+    ASSERT_TRUE(bibliothèque().retouche(tableur, {"Calcul", "", "Mes comptes"}));
+    EXPECT_TRUE(bibliothèque().faits().exe.contains(Exe{"Travail", "Calcul", "C:\\TAB.EXE", ""}));
+    EXPECT_EQ(bibliothèque().commentaire("Tableur"), nullptr);
+    ASSERT_NE(bibliothèque().commentaire("Calcul"), nullptr);
+    EXPECT_EQ(*bibliothèque().commentaire("Calcul"), "Mes comptes");
+    EXPECT_TRUE(bibliothèque().il_y_a_eu_des_modifs());
+
+    ASSERT_TRUE(bibliothèque().retouche(tableur, {"Calcul", "", " \r\n"}));
+    EXPECT_EQ(bibliothèque().commentaire("Calcul"), nullptr) << "a blank comment is none";
+}
+
+TEST_F(LibraryTest, AnUnchangedCommentWindowLeavesTheLibraryUnmarked)
+{
+    ASSERT_TRUE(bibliothèque().retouche(first(Liste::programmes("Travail")), {"Tableur", "", "Mes comptes"}));
+    EXPECT_FALSE(bibliothèque().il_y_a_eu_des_modifs());
+}
+
+TEST_F(LibraryTest, AFavouriteKeepsItsAddressWhenTheAddressFieldIsEmptied)
+{
+    const ÉlémentId météo = first(Liste::favoris("URL"));
+    ASSERT_TRUE(bibliothèque().retouche(météo, {"Météo", "", ""}));
+    EXPECT_EQ(bibliothèque().faits().docu_net.first()->url, "http://meteo");
+    ASSERT_TRUE(bibliothèque().retouche(météo, {"Le temps", "http://temps", ""}));
+    EXPECT_TRUE(bibliothèque().faits().docu_net.contains(DocuNet{"net", "URL", "Le temps", "http://temps"}));
+}
+
+TEST_F(LibraryTest, TypedFavouritesComeAndGo)
+{
+    const ÉlémentId id = bibliothèque().ajoute_favori("Plan", "http://plan");
+    EXPECT_EQ(shown(Liste::favoris("URL")), (std::vector<std::string>{"Météo", "Plan"}));
+    EXPECT_TRUE(bibliothèque().faits().docu_net.contains(DocuNet{"uuu", "URL", "Plan", "http://plan"}));
+    EXPECT_FALSE(bibliothèque().supprime_favori(first(Liste::divers())));
+    ASSERT_TRUE(bibliothèque().supprime_favori(id));
+    EXPECT_EQ(shown(Liste::favoris("URL")), (std::vector<std::string>{"Météo"}));
+    EXPECT_FALSE(bibliothèque().supprime_favori(id));
+}
+
+} // namespace
+} // namespace kavel::store::testing
