@@ -115,7 +115,7 @@ Database decode(std::string_view bytes, std::string_view file_name)
         for (std::size_t t = 0; t < terms; ++t) {
             const Ref ref = in.ref();
             const std::uint32_t kind = in.u32();
-            if (ref.is_marker() || ref.number >= database.next_ref_)
+            if (ref.is_marker() || ref.number() >= database.next_ref_)
                 in.damaged("a term's reference out of range");
             if (kind >= database.kinds_.size())
                 in.damaged("a term of no kind");

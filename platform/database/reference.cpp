@@ -7,7 +7,7 @@ namespace kavel::database {
 std::string ref_text(Ref ref)
 {
     char digits[8];
-    const auto result = std::to_chars(digits, digits + sizeof digits, ref.number, 16);
+    const auto result = std::to_chars(digits, digits + sizeof digits, ref.number(), 16);
     std::string text = "~";
     for (const char* c = digits; c != result.ptr; ++c)
         text += static_cast<char>(*c >= 'a' ? *c - 'a' + 'A' : *c);

@@ -13,14 +13,21 @@ namespace kavel::database {
 ///
 /// Terms get numbers from `first_term` up. The numbers below are never given to a term: 0 (`dummy_ref`)
 /// and 0xFFFF (`external_ref`) are markers that callers store where a reference is required and no term
-/// stands behind it, and the others are free for callers' markers too.
-struct Ref {
-    std::uint32_t number = 0;
-
+/// stands behind it, and the others are free for callers' markers too. Fact sections store a Ref as
+/// they store any reference, in the same text form as `ref_text`.
+class Ref {
+public:
     static constexpr std::uint32_t first_term = 0x10000;
 
-    constexpr bool is_marker() const { return number < first_term; }
+    constexpr Ref() = default;
+    constexpr explicit Ref(std::uint32_t number) : number_(number) {}
+
+    constexpr std::uint32_t number() const { return number_; }
+    constexpr bool is_marker() const { return number_ < first_term; }
     constexpr auto operator<=>(const Ref&) const = default;
+
+private:
+    std::uint32_t number_ = 0;
 };
 
 inline constexpr Ref dummy_ref{0};
@@ -37,5 +44,5 @@ std::optional<Ref> ref_from_text(std::string_view text);
 
 template<>
 struct std::hash<kavel::database::Ref> {
-    std::size_t operator()(kavel::database::Ref ref) const noexcept { return ref.number; }
+    std::size_t operator()(kavel::database::Ref ref) const noexcept { return ref.number(); }
 };

@@ -18,7 +18,7 @@ public:
     TermWriter& u32(std::uint32_t value);
     TermWriter& i64(std::int64_t value);
     TermWriter& real(double value);
-    TermWriter& ref(Ref value) { return u32(value.number); }
+    TermWriter& ref(Ref value) { return u32(value.number()); }
     /// The length, then the bytes.
     TermWriter& text(std::string_view value);
     /// The number of items of a list that follows.

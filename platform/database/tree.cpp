@@ -40,13 +40,13 @@ Tree::Node Tree::make(std::string_view key, Ref ref)
                         .order = next_order_++,
                         .priority = static_cast<std::uint32_t>(mixed),
                         .size = 1};
-    by_ref_.emplace(ref.number, node);
+    by_ref_.emplace(ref.number(), node);
     return node;
 }
 
 void Tree::release(Node node)
 {
-    const auto [from, to] = by_ref_.equal_range(slots_[node].ref.number);
+    const auto [from, to] = by_ref_.equal_range(slots_[node].ref.number());
     for (auto it = from; it != to; ++it) {
         if (it->second == node) {
             by_ref_.erase(it);
@@ -125,7 +125,7 @@ void Tree::erase(std::string_view key, Ref ref)
 Tree::Node Tree::find_entry(std::string_view key, Ref ref) const
 {
     Node found = none;
-    const auto [from, to] = by_ref_.equal_range(ref.number);
+    const auto [from, to] = by_ref_.equal_range(ref.number());
     for (auto it = from; it != to; ++it) {
         const Slot& slot = slots_[it->second];
         if (slot.key == key && (found == none || slot.order < slots_[found].order))

@@ -40,7 +40,7 @@ TEST(Database, AReferenceOfNoTermOfThatKindIsAnError)
     const Ref gone = db.chain_insertz("chain_v", "sav", "fact");
     db.chain_delete("chain_v");
 
-    for (const Ref ref : {dummy_ref, external_ref, gone, Ref{s.number + 100}})
+    for (const Ref ref : {dummy_ref, external_ref, gone, Ref{s.number() + 100}})
         EXPECT_EQ(error_of([&] { db.ref_term("s", ref); }), DbError::bad_reference) << ref_text(ref);
     EXPECT_EQ(error_of([&] { db.ref_term("o", s); }), DbError::bad_reference);
     EXPECT_EQ(error_of([&] { db.ref_replace("r", s, "x"); }), DbError::bad_reference);

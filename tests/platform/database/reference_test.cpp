@@ -1,9 +1,14 @@
 #include "platform/database/reference.h"
 
+#include "platform/facts/fact_text.h"
+
 #include <gtest/gtest.h>
 
 namespace kavel::database {
 namespace {
+
+// Fact sections keep references in the same text form.
+static_assert(facts::ReferenceLike<Ref>);
 
 TEST(Reference, TextFormRoundTripsAndNamesTheMarkers)
 {

@@ -68,7 +68,7 @@ TEST(Tree, DeletesTheFirstEntryOfThatKeyAndReferenceAndOnlyThat)
     for (const auto& [key, ref] : {std::pair{"K", Ref{3}}, std::pair{"M", Ref{2}}, std::pair{"k", Ref{2}}}) {
         try {
             tree.erase(key, ref);
-            ADD_FAILURE() << key << " " << ref.number;
+            ADD_FAILURE() << key << " " << ref.number();
         } catch (const RuntimeError& error) {
             EXPECT_EQ(error.code(), static_cast<int>(DbError::no_entry));
         }
