@@ -35,13 +35,38 @@ private:
 
 /// Reads what a TermWriter wrote. Anything cut short or out of bounds throws RuntimeError (`damaged`),
 /// naming `what`; so does a count larger than the bytes left could hold, so that a hostile length never
-/// leads to a huge allocation or a long loop.
+/// leads to a huge allocation or a long loop, and so does nesting deeper than `max_depth`, so that a
+/// recursive reader never runs out of stack.
 class TermReader {
 public:
-    explicit TermReader(std::string_view bytes, std::string_view what = "stored term")
-        : bytes_(bytes), what_(what)
+    static constexpr std::size_t default_max_depth = 1000;
+
+    explicit TermReader(std::string_view bytes, std::string_view what = "stored term",
+                        std::size_t max_depth = default_max_depth)
+        : bytes_(bytes), what_(what), max_depth_(max_depth)
     {
     }
+    /// The reader only looks at the bytes: they must outlive it.
+    TermReader(std::string&&, std::string_view = {}, std::size_t = 0) = delete;
+
+    /// One level of nesting, for as long as it lives.
+    class Level {
+    public:
+        explicit Level(TermReader& reader) : reader_(reader)
+        {
+            if (reader_.depth_ >= reader_.max_depth_)
+                reader_.damaged("nested too deep");
+            ++reader_.depth_;
+        }
+        ~Level() { --reader_.depth_; }
+        Level(const Level&) = delete;
+        Level& operator=(const Level&) = delete;
+
+    private:
+        TermReader& reader_;
+    };
+    /// To be held while reading a term inside a term.
+    [[nodiscard]] Level nest() { return Level(*this); }
 
     std::uint8_t byte();
     std::uint16_t u16();
@@ -67,6 +92,8 @@ private:
     std::string_view bytes_;
     std::string_view what_;
     std::size_t offset_ = 0;
+    std::size_t max_depth_;
+    std::size_t depth_ = 0;
 };
 
 } // namespace kavel::database

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -62,13 +63,49 @@ TEST(Term, ReadingPastTheEndOrAHostileLengthIsDamage)
     const int damaged = static_cast<int>(DbError::damaged);
 
     for (std::size_t cut = 0; cut < text.size(); ++cut)
-        EXPECT_EQ(damage_code([&] { TermReader(text.substr(0, cut)).text(); }), damaged) << cut;
+        EXPECT_EQ(damage_code([&] { TermReader(std::string_view(text).substr(0, cut)).text(); }), damaged)
+            << cut;
     EXPECT_EQ(damage_code([&] { TermReader(huge_count).count(); }), damaged);
     EXPECT_EQ(damage_code([&] { TermReader(huge_count).text(); }), damaged);
     // Four bytes left can hold one item of four bytes, not two.
-    EXPECT_EQ(damage_code([] { TermReader(TermWriter().count(2).u32(0).take()).count(4); }), damaged);
-    EXPECT_EQ(TermReader(TermWriter().count(1).u32(0).take()).count(4), 1u);
+    const std::string two = TermWriter().count(2).u32(0).take(), one = TermWriter().count(1).u32(0).take();
+    EXPECT_EQ(damage_code([&] { TermReader(two).count(4); }), damaged);
+    EXPECT_EQ(TermReader(one).count(4), 1u);
     EXPECT_EQ(damage_code([&] { TermReader(text).expect_end(); }), damaged);
+}
+
+/// A list of lists, as a recursive reader of terms takes it.
+std::size_t depth_of(TermReader& in)
+{
+    const TermReader::Level level = in.nest();
+    std::size_t deepest = 0;
+    for (std::size_t n = in.count(); n > 0; --n)
+        deepest = std::max(deepest, depth_of(in));
+    return deepest + 1;
+}
+
+std::string nested(std::size_t depth)
+{
+    TermWriter out;
+    for (std::size_t i = 1; i < depth; ++i)
+        out.count(1);
+    return out.count(0).take();
+}
+
+TEST(Term, NestingDeeperThanTheLimitIsDamageNotAStackOverflow)
+{
+    const std::string deep_bytes = nested(1000), too_deep_bytes = nested(1001),
+                      hostile_bytes = nested(1'000'000), twice_bytes = nested(3) + nested(3);
+    TermReader deep(deep_bytes);
+    EXPECT_EQ(depth_of(deep), 1000u);
+    TermReader too_deep(too_deep_bytes);
+    EXPECT_EQ(damage_code([&] { depth_of(too_deep); }), static_cast<int>(DbError::damaged));
+    TermReader hostile(hostile_bytes, "hostile", 50);
+    EXPECT_EQ(damage_code([&] { depth_of(hostile); }), static_cast<int>(DbError::damaged));
+    // Each level is given back on the way out.
+    TermReader again(twice_bytes, "twice", 3);
+    EXPECT_EQ(depth_of(again), 3u);
+    EXPECT_EQ(depth_of(again), 3u);
 }
 
 } // namespace
