@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "explorer/store/open_library.h"
+#include "platform/os/shell_helpers.h"
+#include "tests/support/fake_machine.h"
+
+namespace kavel::explorer::testing {
+
+struct NoShellHelpers : os::ShellHelpers {
+    os::ShellFolders shell_folders() override { return {}; }
+    std::string documents_folder() override { return {}; }
+    std::optional<os::ShortcutTarget> resolve_shortcut(std::string_view) override { return std::nullopt; }
+    bool write_favourites() override { return false; }
+};
+
+struct QuietObserver : store::Observer {
+    void traite_événements() override {}
+    void curseur_attente(bool) override {}
+    void trace(std::string_view) override {}
+    void ouvre_rapport() override {}
+    void ajout_liste_scrolling(std::span<const std::string>) override {}
+    void termine_rapport(std::span<const std::string>) override {}
+    void ouvre_exploration() override {}
+    void ferme_exploration() override {}
+    std::optional<store::Portée> demande_portée(bool) override { return std::nullopt; }
+    bool demande_continuer(std::string_view) override { return true; }
+    void note(std::string_view, std::string_view) override {}
+    void signale_inexistant(std::string_view) override {}
+};
+
+inline library::ConfigBiblio configuration()
+{
+    library::ConfigBiblio config;
+    config.groupe.append({"Textes", {{"Vide", {}}, {"Lettres", {".doc", ".txt"}}, {"Notes", {".txt"}}}});
+    config.groupe.append({"Images", {{"Photos", {".jpg"}}}});
+    return config;
+}
+
+/// A library small enough to see whole, indexed as the agenda reads it.
+class LibraryTest : public ::testing::Test {
+protected:
+    LibraryTest() : bibliothèque(machine, store::Onglets(configuration())) {}
+
+    library::BiblioCtx& faits() { return bibliothèque.faits_à_modifier(); }
+    void indexe() { bibliothèque.réindexe(); }
+
+    std::vector<std::string> noms(const store::Liste& liste) const
+    {
+        const store::Index& index = bibliothèque.index();
+        std::vector<std::string> noms;
+        for (std::size_t ligne = 0; ligne < index.nb_éléments(liste); ++ligne)
+            noms.emplace_back(store::nom_affiché(*index.élément(*index.trouve_nième(liste, ligne))));
+        return noms;
+    }
+
+    kavel::testing::FakeMachine fake;
+    NoShellHelpers helpers;
+    QuietObserver observer;
+    store::Machine machine{fake.files, fake.shell, helpers, fake.clock, fake.sound, observer, "C:\\Kavel"};
+    store::Bibliothèque bibliothèque;
+};
+
+} // namespace kavel::explorer::testing
