@@ -10,14 +10,14 @@ using ::testing::ElementsAre;
 using ::testing::Field;
 
 /// Every character is 6 pixels wide, lines 16 high ("AAA" too, so a broken piece advances by 13).
-class Mesure6 : public Mesure {
+class Largeur6 : public Mesure {
 public:
     Taille mesure(Police, std::string_view texte) const override
     {
         return {static_cast<int>(texte.size()) * 6, 16};
     }
 };
-const Mesure6 mesure;
+const Largeur6 mesure6;
 
 std::vector<std::string> textes(const Page& page)
 {
@@ -29,7 +29,7 @@ std::vector<std::string> textes(const Page& page)
 
 TEST(Bubble, EmptyBubbleStaysSmall)
 {
-    Page page = met_en_page({}, nullptr, mesure);
+    Page page = met_en_page({}, nullptr, mesure6);
     EXPECT_TRUE(page.lignes.empty());
     EXPECT_EQ(page.dernière_ligne, 40);
     EXPECT_EQ(bande(page.dernière_ligne), (Bande{std::nullopt, 187}));
@@ -39,7 +39,7 @@ TEST(Bubble, DeductionsQuestionAndAnswersStackWithTheirGaps)
 {
     const std::vector<std::string> déducs = {"DATE D'AUJOURD'HUI=28/12", "il pleut"};
     Question q{"Sortir ?", {"Oui", "Non"}};
-    Page page = met_en_page(déducs, &q, mesure);
+    Page page = met_en_page(déducs, &q, mesure6);
     EXPECT_THAT(textes(page), ElementsAre("il pleut", "Sortir ?", "  \x95 Oui", "  \x95 Non"));
     EXPECT_THAT(page.lignes, ElementsAre(Field(&Ligne::y, 40), Field(&Ligne::y, 61), Field(&Ligne::y, 79),
                                          Field(&Ligne::y, 95)));
@@ -57,9 +57,9 @@ TEST(Bubble, LongAnswerBreaksIntoOneClickableArea)
     // 60 characters of 6 pixels: 360 > 324.
     std::string longue = "un deux trois quatre cinq six sept huit neuf dix onze douze";
     Question q{"Q", {longue}};
-    Page page = met_en_page({}, &q, mesure);
+    Page page = met_en_page({}, &q, mesure6);
     ASSERT_EQ(page.lignes.size(), 3u);
-    EXPECT_LE(mesure.mesure(Police::déduc, page.lignes[1].texte).largeur, largeur_max);
+    EXPECT_LE(mesure6.mesure(Police::déduc, page.lignes[1].texte).largeur, largeur_max);
     EXPECT_TRUE(page.lignes[2].texte.starts_with("   "));
     EXPECT_EQ(page.lignes[2].y, page.lignes[1].y + 13);
     ASSERT_EQ(page.réponses.size(), 1u);
@@ -71,7 +71,7 @@ TEST(Bubble, WordWiderThanALineStandsAloneAndLayoutEnds)
 {
     std::string mot(70, 'x');
     for (const std::string& ligne : {mot, "a " + mot + " b", mot + " fin"}) {
-        std::vector<std::string> morceaux = découpe(ligne, Police::déduc, mesure);
+        std::vector<std::string> morceaux = découpe(ligne, Police::déduc, mesure6);
         std::string tout;
         for (const std::string& m : morceaux)
             tout += m;
@@ -86,13 +86,13 @@ TEST(Bubble, OldestDeductionsGiveWayToTheQuestion)
     for (int i = 0; i < 30; ++i)
         déducs.push_back("déduction " + std::to_string(i));
     Question q{"Encore ?", {"Oui", "Non"}};
-    Page page = met_en_page(déducs, &q, mesure);
+    Page page = met_en_page(déducs, &q, mesure6);
     EXPECT_LE(page.dernière_ligne, y_limite);
     EXPECT_GT(page.déducs_omises, 0u);
     EXPECT_EQ(page.lignes.front().texte, "déduction " + std::to_string(page.déducs_omises));
     EXPECT_EQ(page.réponses.size(), 2u);
     // Without a question nothing is left out.
-    EXPECT_EQ(met_en_page(déducs, nullptr, mesure).déducs_omises, 0u);
+    EXPECT_EQ(met_en_page(déducs, nullptr, mesure6).déducs_omises, 0u);
 }
 
 TEST(Bubble, HeightBandsAndHitArea)

@@ -1,0 +1,192 @@
+#include "voiceshell/shell.h"
+
+#include "voiceshell/words.h"
+
+// The built-in commands, tried in a fixed order. Most are known by their spoken forms in the
+// vocabulary; a command taken by its first steps is done, even when a later step then fails.
+
+namespace kavel::voiceshell {
+
+namespace {
+
+constexpr std::string_view cmd = catégorie::commande;
+
+/// The kind of list and the phrase to keep, when `phrase` fits a "liste X" template.
+std::optional<std::pair<std::string, std::string>> liste_demandée(std::string_view modèle,
+                                                                  std::string_view phrase)
+{
+    auto parts = trouve_jqa(modèle, "X");
+    if (!parts || !phrase.ends_with(parts->second))
+        return std::nullopt;
+    std::string_view tête = phrase.substr(0, phrase.size() - parts->second.size());
+    if (!tête.starts_with(parts->first))
+        return std::nullopt;
+    return std::pair{std::string(tête.substr(parts->first.size())), std::string(tête)};
+}
+
+} // namespace
+
+Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateur)
+{
+    engine::Mémoire& m = mémoire();
+    trace("traite_log_reconnu : " + std::string(phrase));
+    auto stop = [&](std::string_view code) {
+        if (de_l_utilisateur)
+            m_parole.stop_speech(code);
+    };
+    auto confirme = [&](const ExprMin& e) {
+        if (!e.confirmation.empty())
+            m_parole.confirmer(e.confirmation);
+    };
+
+    if (m_vocabulaire.est_réveil(phrase)) {
+        ferme_les_vérifications_de_fermeture();
+        fin_de_l_attente();
+        m.dialogue.ppasr.clear();
+        return la_réinitialisation() ? Issue::prise : Issue::inconnue;
+    }
+    if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel cache-toi", phrase)) {
+        fin_de_l_attente();
+        kavel_disparue = true;
+        m_parole.stop_speech("75");
+        confirme(*e);
+        return Issue::prise;
+    }
+    if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel disparais", phrase)) {
+        ferme_les_vérifications_de_fermeture();
+        m_parole.stop_speech("76");
+        confirme(*e);
+        return Issue::prise;
+    }
+    if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel tais-toi", phrase)) {
+        fin_de_l_attente();
+        je_me_cache = true;
+        m_parole.stop_speech("78");
+        // Its own confirmation is the last thing said before the silence.
+        m_parole.tais_toi = false;
+        if (!e->confirmation.empty())
+            m_parole.synthétiser(e->confirmation);
+        m_parole.tais_toi = true;
+        return Issue::prise;
+    }
+    if (m_vocabulaire.est(cmd, "Kavel parle", phrase)) {
+        fin_de_l_attente();
+        m_parole.tais_toi = false;
+        m_parole.confirmer("OK");
+        return Issue::prise;
+    }
+    if (m_vocabulaire.est(cmd, "Kavel tes déductions", phrase)) {
+        fin_de_l_attente();
+        tes_déductions();
+        if (!m.assistant.déduc.empty())
+            return Issue::prise;
+    }
+    for (const ExprMin& e : m_vocabulaire.toutes(cmd, "Kavel liste X")) {
+        if (auto liste = liste_demandée(e.phrase, phrase)) {
+            fin_de_l_attente();
+            listes_demandées.push_back({liste->first, de_l_utilisateur, liste->second});
+            return Issue::prise;
+        }
+    }
+    for (const ExprMin& e : m_vocabulaire.expr_min) {
+        const std::string début = e.phrase + " imprimer ";
+        if (e.catégorie != catégorie::identité || !phrase.starts_with(début))
+            continue;
+        std::string document(phrase.substr(début.size()));
+        fin_de_l_attente();
+        m.interruption_consultation.retire_tous();
+        m.assistant.question_à_poser.clear();
+        std::string question = "Voulez-vous réellement imprimer " + document + " ?";
+        attente_ouinon_commande_kavel.push_back(question);
+        m_parole.stop_speech("92");
+        m_parole.confirmer(std::move(question));
+        return Issue::prise;
+    }
+    if (m_vocabulaire.est(catégorie::dialogue, "répète", phrase)) {
+        m.consultation.fin_de_consultation.retire_tous();
+        m.consultation.interruption_utilisateur.retire_tous();
+        m.assistant.question_à_poser.clear();
+        return tente_interprète_cr() ? Issue::prise : Issue::échec;
+    }
+    if (m_vocabulaire.est(catégorie::dialogue, "Annule ma réponse", phrase)) {
+        stop("29a");
+        if (dernière_question_posée) {
+            trace("annule réponse");
+            return Issue::prise;
+        }
+    }
+    return Issue::inconnue;
+}
+
+void Coquille::tes_déductions()
+{
+    engine::Mémoire& m = mémoire();
+    m.assistant.déduc.clear();
+    std::vector<std::string> lignes;
+    if (m_consultation.base) {
+        for (engine::Origine origine : {engine::Origine::c, engine::Origine::d}) {
+            for (const engine::Connue& b : m.consultation.b) {
+                if (b.origine != origine || (origine == engine::Origine::c && b.source.bidon()))
+                    continue;
+                const engine::Entité& entité = m_consultation.base->entité(b.entité);
+                if (entité.option != "a" && entité.option != "m")
+                    continue;
+                if (std::optional<std::string> texte = m_moteur.correspondance(m_consultation, b))
+                    lignes.push_back(std::move(*texte));
+            }
+        }
+    }
+    // The last ten, in the bubble.
+    std::size_t début = lignes.size() > 10 ? lignes.size() - 10 : 0;
+    for (std::size_t i = début; i < lignes.size(); ++i)
+        m.assistant.déduc.append({"\x95 " + lignes[i]});
+}
+
+void Coquille::retour_kavel()
+{
+    if (!listes_demandées.empty() && m_lecture_des_listes)
+        m_lecture_des_listes();
+    while (!déclenchement_expertise.empty()) {
+        std::string nom = std::move(déclenchement_expertise.front());
+        déclenchement_expertise.pop_front();
+        m_parole.stop_speech("déclenchement expertise");
+        mémoire().dialogue.ppasr.clear();
+        mémoire().parole_wav.retire_tous();
+        mémoire().parole_wav.asserte();
+        if (application_sel(nom)) {
+            scrute_asreval();
+            retour_kavel();
+            return;
+        }
+    }
+    if (!m_parole.wav_différés.empty()) {
+        m_parole.voir_wav_différés();
+        return;
+    }
+    if (m_parole.lecture_en_cours)
+        return;
+    m_parole.lit_la_file();
+}
+
+bool Coquille::imprime(std::string_view nom)
+{
+    if (!a_un_mot(nom))
+        return false;
+    for (const library::Docu& d : m_bibliothèque.docu)
+        if (d.nom_sélection == nom && m_système.shell.print(d.chemin) == os::ShellResult::done)
+            return true;
+    return false;
+}
+
+} // namespace kavel::voiceshell
+
+namespace kavel::voiceshell {
+
+Issue Coquille::bouton_de_dialogue(std::string_view)
+{
+    return Issue::inconnue;
+}
+
+void Coquille::ferme_les_vérifications_de_fermeture() {}
+
+} // namespace kavel::voiceshell

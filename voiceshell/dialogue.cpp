@@ -1,0 +1,179 @@
+#include "voiceshell/shell.h"
+
+#include "voiceshell/words.h"
+
+namespace kavel::voiceshell {
+
+Coquille::Coquille(Système& système, Écran& écran, Moteur& moteur)
+    : m_système(système), m_écran(écran), m_moteur(moteur), m_pairs(système.bureau),
+      m_parole(m_consultation.mémoire, m_pairs, système.enregistrements)
+{
+    m_parole.suites({.liste_en_attente = {}, .commande = [this](std::string_view phrase) {
+                         return traite_log_reconnu(phrase, false) != Issue::échec;
+                     }});
+}
+
+std::string Coquille::nom() const
+{
+    return m_vocabulaire.nom().value_or("");
+}
+
+void Coquille::prend_son_nom()
+{
+    std::optional<std::string> nom = m_vocabulaire.nom();
+    if (!nom)
+        return;
+    m_écran.titre(en_majuscules(*nom));
+    mémoire().assistant.kavel_esp = *nom + " ";
+    m_parole.kavel_esp = *nom + " ";
+}
+
+void Coquille::trace(std::string_view ligne)
+{
+    if (m_système.trace)
+        m_système.trace(ligne);
+}
+
+bool Coquille::application_sel(std::string_view ligne)
+{
+    attente_ouinon_commande_kavel.clear();
+    numéro_phrase_kavellis.reset();
+    dernière_réponse_pour.clear();
+    dernière_question_posée.reset();
+    m_parole.wav_différés.clear();
+
+    std::string chemin(ligne);
+    std::size_t dossier = chemin.find_last_of("\\/");
+    std::size_t début_nom = dossier == std::string::npos ? 0 : dossier + 1;
+    if (std::size_t point = chemin.rfind('.'); point != std::string::npos && point >= début_nom)
+        chemin.erase(point);
+    std::string base = en_minuscules(std::string_view(chemin).substr(début_nom));
+    trace("application_sel " + base);
+    return m_moteur.démarre(m_consultation, base, chemin);
+}
+
+bool Coquille::tente_interprète_cr()
+{
+    const engine::FaitsConsultation& fc = mémoire().consultation;
+    if (!fc.dbo_ouvert || !fc.faire_appel_expertise.empty() || !fc.faire_retour_expertise.empty())
+        return true;
+    return m_moteur.interprète_cr(m_consultation);
+}
+
+bool Coquille::réponse_donnée_control()
+{
+    engine::Mémoire& m = mémoire();
+    m.dialogue.ppasr.clear();
+    const engine::QuestionPosée* q = m.consultation.question_posée.first();
+    if (!q || !m.consultation.ref_bidon)
+        return true;
+    const engine::EntitéRef entité = q->entité;
+    const engine::Valeur valeur = q->réponse;
+    m_moteur.insère_réponse(m_consultation, entité, valeur);
+    dernière_question_posée = entité;
+    trace("INS BASE");
+    mémoire().assistant.question_à_poser.clear();
+    mémoire().consultation.question_posée.clear();
+    std::erase(dernière_réponse_pour, entité);
+    dernière_réponse_pour.push_front(entité);
+    m_moteur.chainage_avant_pur_simple(m_consultation);
+    return tente_interprète_cr();
+}
+
+bool Coquille::la_réinitialisation()
+{
+    engine::Mémoire& m = mémoire();
+    m.interruption_consultation.asserte();
+    m.assistant.question_à_poser.clear();
+    m.consultation.question_posée.clear();
+    m.parole_wav.retire_tous();
+    return application_sel("kavel");
+}
+
+void Coquille::phrase_à_lire(std::string_view phrase)
+{
+    trace("phrase à lire");
+    trace(phrase);
+    m_parole.synthétiser(phrase);
+}
+
+void Coquille::lire_phrase(std::string_view phrase)
+{
+    m_parole.ajoute(std::string(phrase));
+}
+
+void Coquille::commentaire(std::string_view texte)
+{
+    if (mémoire().parole_wav || !a_un_mot(texte))
+        return;
+    std::string converti;
+    for (char c : texte) {
+        if (c == '\n')
+            converti += '\r';
+        converti += c;
+    }
+    mémoire().assistant.le_commentaire = std::move(converti);
+}
+
+void Coquille::note_contradiction()
+{
+    mémoire().consultation.entité_chainage_avant_pur.clear();
+    m_écran.note("Kavel", "Contradiction dans le raisonnement de Kavel. Consulter Selvane");
+}
+
+void Coquille::pose_question(engine::GenreQuestion genre, bool sans_indéterminé)
+{
+    m_genre = genre;
+    m_sans_indéterminé = sans_indéterminé;
+    engine::Mémoire& m = mémoire();
+    const engine::QuestionPosée* q = m.consultation.question_posée.first();
+    if (!q)
+        return;
+    const std::string texte = q->texte;
+    std::vector<std::string> réponses = q->réponses;
+    phrase_à_lire(texte);
+    mémoire().dialogue.question_réponse.clear();
+    m_montrée.reset();
+    switch (genre) {
+    case engine::GenreQuestion::booléenne:
+        réponses = {"OUI", "NON"};
+        if (!sans_indéterminé)
+            réponses.emplace_back("JE NE SAIS PAS");
+        break;
+    case engine::GenreQuestion::symbolique:
+        if (!sans_indéterminé)
+            if (auto ne_sait_pas = m_moteur.message(m_consultation, message_ne_sait_pas))
+                réponses.push_back(*ne_sait_pas);
+        break;
+    case engine::GenreQuestion::réelle: réponses.clear(); break;
+    }
+    const auto nombre = static_cast<std::int32_t>(réponses.size());
+    mémoire().dialogue.question_réponse.append({texte, std::move(réponses), nombre});
+    if (genre != engine::GenreQuestion::réelle)
+        la_bulle();
+}
+
+void Coquille::la_bulle()
+{
+    std::optional<engine::QuestionRéponse> qr = mémoire().dialogue.question_réponse.retract_first();
+    if (!qr)
+        return;
+    m_montrée = bulle::Question{qr->texte, qr->réponses};
+    ++m_questions;
+    m_zones.clear();
+    m_surlignée.reset();
+    trace("QUESTION REPONSE POUR LA BULLE " + qr->texte);
+    m_écran.repeint();
+}
+
+void Coquille::ouvrir_document(std::string_view fichier)
+{
+    m_système.shell.open(fichier);
+}
+
+bool Coquille::activer_application(std::string_view)
+{
+    return false;
+}
+
+} // namespace kavel::voiceshell

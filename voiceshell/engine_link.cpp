@@ -1,0 +1,57 @@
+#include "voiceshell/engine_link.h"
+
+#include "engine/engine.h"
+
+namespace kavel::voiceshell {
+
+bool Nuba::démarre(engine::Consultation& c, const std::string& nom, const std::string& chemin)
+{
+    return engine::démarre_application(c, nom, chemin);
+}
+
+bool Nuba::interprète_cr(engine::Consultation& c)
+{
+    return engine::interprète_cr(c);
+}
+
+void Nuba::insère_réponse(engine::Consultation& c, engine::EntitéRef e, const engine::Valeur& v)
+{
+    engine::insère_base(c, e, v, engine::Origine::i, engine::ref_bidon);
+}
+
+void Nuba::chainage_avant_pur_simple(engine::Consultation& c)
+{
+    engine::chainage_avant_pur_simple(c);
+}
+
+void Nuba::chainage_avant(engine::Consultation& c)
+{
+    engine::chainage_avant(c);
+}
+
+bool Nuba::annulation(engine::Consultation& c, engine::EntitéRef e)
+{
+    return engine::annulation(c, e);
+}
+
+void Nuba::run_fermeture(engine::Consultation& c)
+{
+    engine::run_fermeture(c);
+}
+
+std::optional<std::string> Nuba::message(engine::Consultation& c, int numéro)
+{
+    return engine::le_wxy(c, numéro);
+}
+
+} // namespace kavel::voiceshell
+
+namespace kavel::voiceshell {
+
+std::optional<std::string> Nuba::correspondance(engine::Consultation&, const engine::Connue&)
+{
+    // The engine's wording of a deduction comes with its texts.
+    return std::nullopt;
+}
+
+} // namespace kavel::voiceshell

@@ -1,0 +1,197 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/consultation.h"
+#include "library/user_library.h"
+#include "platform/os/desktop.h"
+#include "voiceshell/bubble_layout.h"
+#include "voiceshell/engine_link.h"
+#include "voiceshell/speech.h"
+#include "voiceshell/vocabulary.h"
+
+namespace kavel::voiceshell {
+
+/// What the shell asks of its own window, the bubble.
+class Écran {
+public:
+    virtual ~Écran() = default;
+
+    /// Asks for the whole bubble to be painted again.
+    virtual void repeint() = 0;
+    virtual void titre(std::string_view texte) = 0;
+    virtual void note(std::string_view titre, std::string_view texte) = 0;
+    virtual engine::RéponsesDuDialogue dialogue_procédure(const engine::DialogueProcédure& dialogue) = 0;
+    virtual os::WindowId fenêtre() = 0;
+};
+
+/// The outside world of the shell.
+struct Système {
+    os::Files& fichiers;
+    os::Clock& horloge;
+    os::Shell& shell;
+    os::Processes& processus;
+    os::Desktop& bureau;
+    Enregistrements& enregistrements;
+    /// One line of the developer's trace.
+    std::function<void(std::string_view)> trace = {};
+};
+
+/// Where a phrase comes from. A click answers what the bubble shows and never needs the wake word.
+enum class Origine { clic, parole };
+
+/// How the interpretation of a phrase went.
+enum class Issue {
+    prise,    ///< Something took it.
+    inconnue, ///< Nothing took it: it changed nothing.
+    échec,    ///< What took it failed on the way.
+};
+
+/// What a mouse move over the bubble changes.
+struct Survol {
+    std::optional<bulle::Zone> éteinte; ///< To draw again in the answers' colour.
+    std::optional<bulle::Zone> allumée; ///< To draw in the highlight colour.
+    bool sur_une_réponse = false;       ///< The pointing hand, else the arrow.
+};
+
+/// The voice shell: the dialogue between the engine and the user, the phrases and the built-in commands.
+/// It is the engine's host. One instance per program, driven by the events of its window.
+class Coquille : public engine::Host {
+public:
+    Coquille(Système& système, Écran& écran, Moteur& moteur);
+    Coquille(const Coquille&) = delete;
+    Coquille& operator=(const Coquille&) = delete;
+
+    engine::Consultation& consultation() { return m_consultation; }
+    engine::Mémoire& mémoire() { return m_consultation.mémoire; }
+    Vocabulaire& vocabulaire() { return m_vocabulaire; }
+    library::BiblioCtx& bibliothèque() { return m_bibliothèque; }
+    Parole& parole() { return m_parole; }
+
+    /// After the vocabulary is loaded: the assistant's name, its command prefix and the window's title.
+    void prend_son_nom();
+
+    // The dialogue with the engine.
+
+    /// Starts (or starts again) the expert application named by `ligne`: a name, maybe with a folder and
+    /// an extension. False when it cannot be opened or its first step finds nothing.
+    bool application_sel(std::string_view ligne);
+    /// Lets the engine take its next step, unless no base is open or a sub-expertise call is pending.
+    bool tente_interprète_cr();
+    /// Hands the answer stored in `question_posée` to the engine and goes on.
+    bool réponse_donnée_control();
+    bool la_réinitialisation();
+    void la_bulle();
+
+    // The bubble.
+
+    /// Lays the bubble out for painting and keeps its answers' areas for the mouse.
+    bulle::Page page(const bulle::Mesure& mesure);
+    Survol survol(int x, int y);
+    /// A button pressed on the bubble. False when no answer is highlighted: the press starts a drag.
+    bool appui();
+    const std::optional<bulle::Question>& question_montrée() const { return m_montrée; }
+
+    // Phrases.
+
+    /// Interprets one phrase, clicked or spoken, then carries on with what it left pending. The bubble is
+    /// painted again in every case, and the question stays on show until it is answered.
+    Issue interprète(std::string_view phrase, Origine origine);
+    /// The interpreter itself.
+    Issue reconnu1(std::string_view phrase, Origine origine, bool par_numéro = false);
+    /// The built-in commands; `de_l_utilisateur` is false for a command line of a recording.
+    Issue traite_log_reconnu(std::string_view phrase, bool de_l_utilisateur);
+    /// Carries on after a command: lists, requested expertises, recordings, the speech queue.
+    void retour_kavel();
+
+    // Messages from the speech side.
+    void seul_le_réveil(bool oui) { m_seul_le_réveil = oui; }
+
+    // engine::Host
+    os::Files& fichiers() override { return m_système.fichiers; }
+    os::Clock& horloge() override { return m_système.horloge; }
+    os::Shell& shell() override { return m_système.shell; }
+    os::Processes& processus() override { return m_système.processus; }
+    void trace(std::string_view ligne) override;
+    void phrase_à_lire(std::string_view phrase) override;
+    void lire_phrase(std::string_view phrase) override;
+    void commentaire(std::string_view texte) override;
+    void note(std::string_view titre, std::string_view texte) override { m_écran.note(titre, texte); }
+    void note_contradiction() override;
+    void pose_question(engine::GenreQuestion genre, bool sans_indéterminé) override;
+    void bulle() override { la_bulle(); }
+    bool réinitialisation() override { return la_réinitialisation(); }
+    void ouvrir_document(std::string_view fichier) override;
+    bool activer_application(std::string_view titre) override;
+    engine::RéponsesDuDialogue dialogue_procédure(const engine::DialogueProcédure& dialogue) override
+    {
+        return m_écran.dialogue_procédure(dialogue);
+    }
+
+    // The assistant's state.
+    bool kavel_non_démarrée = true;
+    bool kavel_disparue = false;
+    bool attente_exitwindows = false;
+    bool kavellis_en_cours = false;
+    bool je_me_cache = false;
+    std::optional<int> numéro_phrase_kavellis;
+    /// Commands that wait for a yes or a no, oldest first.
+    std::deque<std::string> attente_ouinon_commande_kavel;
+    /// The entities answered so far, most recent first.
+    std::deque<engine::EntitéRef> dernière_réponse_pour;
+    std::optional<engine::EntitéRef> dernière_question_posée;
+    /// A list to read aloud, asked for by a command.
+    struct ListeDemandée {
+        std::string liste;
+        bool de_l_utilisateur = true;
+        std::string phrase;
+    };
+    std::deque<ListeDemandée> listes_demandées;
+    /// Expertises asked for by voice, to start when the current speech ends.
+    std::deque<std::string> déclenchement_expertise;
+
+private:
+    const engine::Mémoire& mémoire_const() const { return m_consultation.mémoire; }
+    bool commande_de_dialogue(std::string_view phrase) const;
+    /// Yes, no and cancel said to another program's dialog box.
+    Issue bouton_de_dialogue(std::string_view phrase);
+    /// Stops checking that the windows asked to close have gone.
+    void ferme_les_vérifications_de_fermeture();
+    void scrute_asreval();
+    Issue répond(const engine::Valeur& valeur, std::string_view code);
+    Issue réponse_symbolique(std::string_view phrase);
+    std::optional<std::string> réponse_par_numéro(std::string_view phrase) const;
+    bool imprime(std::string_view nom);
+    void fin_de_l_attente() { attente_ouinon_commande_kavel.clear(); }
+    void tes_déductions();
+    std::string nom() const;
+
+    Système& m_système;
+    Écran& m_écran;
+    Moteur& m_moteur;
+    engine::Consultation m_consultation{*this};
+    Vocabulaire m_vocabulaire;
+    library::BiblioCtx m_bibliothèque;
+    Pairs m_pairs;
+    Parole m_parole;
+
+    std::optional<bulle::Question> m_montrée;
+    /// Counts the questions shown, so that an interpretation can tell whether a new one came up.
+    std::uint64_t m_questions = 0;
+    engine::GenreQuestion m_genre = engine::GenreQuestion::booléenne;
+    bool m_sans_indéterminé = false;
+    std::vector<bulle::Zone> m_zones;
+    std::optional<bulle::Zone> m_surlignée;
+    bool m_seul_le_réveil = false;
+    std::function<void()> m_lecture_des_listes;
+};
+
+/// The answer that says "I don't know".
+inline constexpr int message_ne_sait_pas = 51;
+
+} // namespace kavel::voiceshell
