@@ -8,7 +8,10 @@ namespace {
 
 std::string quoted(std::string_view name)
 {
-    return "\"" + std::string(name) + "\"";
+    std::string text = "\"";
+    text += name;
+    text += '"';
+    return text;
 }
 
 } // namespace
