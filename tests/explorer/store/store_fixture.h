@@ -4,12 +4,40 @@
 
 #include <map>
 #include <memory>
+#include <ostream>
 
 #include "explorer/store/store.h"
 #include "platform/facts/fact_file.h"
 #include "platform/os/shell_helpers.h"
 #include "platform/text/case.h"
 #include "tests/support/fake_machine.h"
+
+namespace kavel::library {
+
+// Readable failures: each fact as its fields.
+inline void PrintTo(const Exed& e, std::ostream* os)
+{
+    *os << "exed(" << e.nom << ", " << e.cible << ", " << e.dossier_travail << ")";
+}
+inline void PrintTo(const Exe& e, std::ostream* os)
+{
+    *os << "exe(" << e.catégorie << ", " << e.nom << ", " << e.cible << ", " << e.dossier_travail << ")";
+}
+inline void PrintTo(const Docu& d, std::ostream* os)
+{
+    *os << "docu(" << d.clé << ", " << d.chemin << ", " << d.nom_sélection << ")";
+}
+inline void PrintTo(const DocuNet& n, std::ostream* os)
+{
+    *os << "docu_net(" << n.origine << ", " << n.catégorie << ", " << n.nom << ", " << n.url << ")";
+}
+inline void PrintTo(const LnkDossier& l, std::ostream* os)
+{
+    *os << "lnk_dossier(" << l.dossier << ", " << l.nom << ", " << l.cible << ", " << l.dossier_travail
+        << ", " << l.nom_trouvé << ")";
+}
+
+} // namespace kavel::library
 
 namespace kavel::store::testing {
 
