@@ -1,0 +1,130 @@
+#include "platform/win32/ui/controls.h"
+
+#include "platform/text/runtime_error.h"
+#include "platform/win32/ui/application.h"
+#include "platform/win32/ui/messages.h"
+#include "platform/win32/wide.h"
+
+namespace kavel::ui {
+
+const wchar_t* control_class(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::label:
+    case ControlKind::centred_label: return L"STATIC";
+    case ControlKind::button:
+    case ControlKind::picture_button: return L"BUTTON";
+    case ControlKind::edit: return L"EDIT";
+    case ControlKind::list:
+    case ControlKind::drawn_list: return L"LISTBOX";
+    }
+    return L"STATIC";
+}
+
+unsigned long control_style(const ControlSpec& spec)
+{
+    unsigned long style = WS_CHILD;
+    if (spec.visible)
+        style |= WS_VISIBLE;
+    if (spec.group)
+        style |= WS_GROUP;
+    if (spec.tab_stop)
+        style |= WS_TABSTOP;
+    if (spec.border)
+        style |= WS_BORDER;
+    if (spec.vertical_scroll)
+        style |= WS_VSCROLL;
+    switch (spec.kind) {
+    case ControlKind::label: style |= SS_LEFT; break;
+    case ControlKind::centred_label: style |= SS_CENTER; break;
+    case ControlKind::button: style |= BS_PUSHBUTTON; break;
+    case ControlKind::picture_button: style |= BS_OWNERDRAW; break;
+    case ControlKind::edit:
+        style |= ES_LEFT | ES_AUTOHSCROLL;
+        if (spec.multiline)
+            style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+        if (spec.read_only)
+            style |= ES_READONLY;
+        break;
+    case ControlKind::list:
+    case ControlKind::drawn_list:
+        style |= LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+        if (spec.sorted)
+            style |= LBS_SORT;
+        if (spec.kind == ControlKind::drawn_list)
+            style |= LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
+        break;
+    }
+    return style;
+}
+
+Window create_control(Application& app, Window parent, const ControlSpec& spec, Handler handler)
+{
+    const os::Rect& r = spec.rect;
+    HWND control = CreateWindowExW(0, control_class(spec.kind), win32::widen(spec.text).c_str(),
+                                   control_style(spec), r.left, r.top, r.width(), r.height(), parent.handle(),
+                                   reinterpret_cast<HMENU>(INT_PTR{spec.id}), app.instance(), nullptr);
+    if (!control)
+        throw RuntimeError(7000 + static_cast<int>(GetLastError()),
+                           "Impossible de créer le contrôle " + std::to_string(spec.id));
+    adopt_control(app, control, std::move(handler));
+    if (WindowState* owner = parent.state(); owner && owner->font)
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(owner->font.get()), FALSE);
+    if (spec.kind == ControlKind::drawn_list && spec.line_height > 0)
+        SendMessageW(control, LB_SETITEMHEIGHT, 0, spec.line_height);
+    return Window(control);
+}
+
+int list_add(Window list, std::string_view line)
+{
+    return static_cast<int>(
+        SendMessageW(list.handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::widen(line).c_str())));
+}
+
+int list_count(Window list)
+{
+    return static_cast<int>(SendMessageW(list.handle(), LB_GETCOUNT, 0, 0));
+}
+
+std::string list_line(Window list, int index)
+{
+    const LRESULT length = SendMessageW(list.handle(), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length == LB_ERR)
+        return {};
+    std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT got = SendMessageW(list.handle(), LB_GETTEXT, static_cast<WPARAM>(index),
+                                     reinterpret_cast<LPARAM>(wide.data()));
+    wide.resize(got == LB_ERR ? 0 : static_cast<std::size_t>(got));
+    return win32::narrow(wide);
+}
+
+void list_clear(Window list)
+{
+    SendMessageW(list.handle(), LB_RESETCONTENT, 0, 0);
+}
+
+std::optional<int> list_selection(Window list)
+{
+    const LRESULT index = SendMessageW(list.handle(), LB_GETCURSEL, 0, 0);
+    if (index == LB_ERR)
+        return std::nullopt;
+    return static_cast<int>(index);
+}
+
+void list_select(Window list, std::optional<int> index)
+{
+    SendMessageW(list.handle(), LB_SETCURSEL, index ? static_cast<WPARAM>(*index) : static_cast<WPARAM>(-1),
+                 0);
+}
+
+void list_show_from(Window list, int index)
+{
+    SendMessageW(list.handle(), LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+}
+
+int list_first_shown(Window list)
+{
+    return static_cast<int>(SendMessageW(list.handle(), LB_GETTOPINDEX, 0, 0));
+}
+
+} // namespace kavel::ui

@@ -1,0 +1,60 @@
+#pragma once
+
+// Standard controls as children of a window, and what the programs do with list boxes.
+
+#include "platform/win32/ui/window.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kavel::ui {
+
+class Application;
+
+enum class ControlKind {
+    label,
+    centred_label,
+    button,
+    picture_button, ///< Drawn by its parent, on an `OwnerDraw` event.
+    edit,
+    list,
+    drawn_list, ///< A list whose lines its parent draws, all of one height.
+};
+
+struct ControlSpec {
+    ControlKind kind = ControlKind::label;
+    int id = 0;
+    /// In the parent's client area (in dialog units inside a dialog).
+    os::Rect rect;
+    std::string text = {};
+    bool visible = true;
+    bool group = false;    ///< Starts a group of controls for the arrow keys.
+    bool tab_stop = false; ///< Reached with the Tab key.
+    bool border = false;
+    bool vertical_scroll = false;
+    bool sorted = false;    ///< A list that keeps its lines in alphabetical order.
+    bool multiline = false; ///< An edit field of several lines.
+    bool read_only = false;
+    int line_height = 0; ///< The lines of a drawn list; 0 for the height of the parent's font.
+};
+
+/// The control takes its parent's font. With a handler, that handler sees the control's own events first.
+Window create_control(Application& app, Window parent, const ControlSpec& spec, Handler handler = {});
+
+/// Internal: the window class and styles of a control.
+const wchar_t* control_class(ControlKind kind);
+unsigned long control_style(const ControlSpec& spec);
+
+// List boxes, plain or drawn. Lines are numbered from 0.
+int list_add(Window list, std::string_view line);
+int list_count(Window list);
+std::string list_line(Window list, int index);
+void list_clear(Window list);
+std::optional<int> list_selection(Window list);
+void list_select(Window list, std::optional<int> index);
+/// Scrolls so that `index` is the first line shown.
+void list_show_from(Window list, int index);
+int list_first_shown(Window list);
+
+} // namespace kavel::ui

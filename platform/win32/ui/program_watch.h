@@ -1,0 +1,40 @@
+#pragma once
+
+// Programs started on behalf of a window, which learns of each one's end by a `ProgramEnded` event.
+
+#include "platform/os/processes.h"
+#include "platform/win32/ui/window.h"
+
+#include <chrono>
+#include <optional>
+#include <unordered_map>
+
+namespace kavel::ui {
+
+class Application;
+
+/// Start through it every program whose end matters: it takes every end that the processes report,
+/// and those of programs that it did not start are dropped.
+class ProgramWatch {
+public:
+    ProgramWatch(Application& app, os::Processes& processes,
+                 std::chrono::milliseconds period = std::chrono::milliseconds(200));
+    ProgramWatch(const ProgramWatch&) = delete;
+    ProgramWatch& operator=(const ProgramWatch&) = delete;
+    ~ProgramWatch();
+
+    /// Nothing if it could not start. The owner's `ProgramEnded` comes through its event queue.
+    std::optional<os::Started> start(Window owner, const os::Command& command);
+    void ask_to_close(os::AppId app) { m_processes.ask_to_close(app); }
+    /// Looks for ended programs now, as the watch does on its own at every period.
+    void look();
+
+private:
+    os::Processes& m_processes;
+    std::chrono::milliseconds m_period;
+    Window m_clock;
+    unsigned m_timer = 0;
+    std::unordered_map<os::AppId, Window> m_owners;
+};
+
+} // namespace kavel::ui

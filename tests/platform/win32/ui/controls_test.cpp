@@ -1,0 +1,128 @@
+#include "platform/win32/ui/controls.h"
+#include "platform/win32/ui/gdi.h"
+#include "platform/win32/ui/window_state.h"
+#include "ui_fixture.h"
+
+namespace kavel::ui::testing {
+namespace {
+
+class ControlsTest : public UiTest {
+protected:
+    ControlsTest()
+    {
+        parent = make_window([this](Window, const Event& event) {
+            if (const auto* notice = std::get_if<ControlNotice>(&event))
+                notices.push_back(*notice);
+            if (const auto* draw = std::get_if<OwnerDraw>(&event)) {
+                drawn.push_back({draw->id, draw->area, draw->item});
+                return true;
+            }
+            return std::holds_alternative<ControlNotice>(event);
+        });
+    }
+
+    struct Drawn {
+        int id;
+        os::Rect area;
+        int item;
+    };
+
+    Window parent;
+    std::vector<ControlNotice> notices;
+    std::vector<Drawn> drawn;
+};
+
+TEST_F(ControlsTest, AButtonReportsItsClickToItsParent)
+{
+    Window button = create_control(
+        app, parent, {.kind = ControlKind::button, .id = 10013, .rect = {10, 10, 60, 30}, .text = "OUI"});
+    EXPECT_EQ(button.text(), "OUI");
+    SendMessageW(button.handle(), BM_CLICK, 0, 0);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].id, 10013);
+    EXPECT_EQ(notices[0].code, notices::clicked);
+}
+
+TEST_F(ControlsTest, ASubclassHandlerThatTakesTheReleaseKeepsTheClickFromTheParent)
+{
+    bool take_release = true;
+    std::vector<MouseButton> releases;
+    Window button = create_control(
+        app, parent, {.kind = ControlKind::picture_button, .id = 10040, .rect = {10, 10, 30, 31}},
+        [&](Window, const Event& event) {
+            const auto* up = std::get_if<MouseUp>(&event);
+            if (!up)
+                return false;
+            releases.push_back(up->button);
+            return take_release;
+        });
+    SendMessageW(button.handle(), BM_CLICK, 0, 0);
+    EXPECT_EQ(releases, std::vector{MouseButton::left});
+    EXPECT_TRUE(notices.empty());
+
+    take_release = false;
+    SendMessageW(button.handle(), BM_CLICK, 0, 0);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].id, 10040);
+}
+
+TEST_F(ControlsTest, OwnerDrawnButtonsAndListLinesAreDrawnByTheParent)
+{
+    Window button = create_control(
+        app, parent, {.kind = ControlKind::picture_button, .id = 10044, .rect = {250, 40, 270, 60}});
+    Window list = create_control(
+        app, parent,
+        {.kind = ControlKind::drawn_list, .id = 22222, .rect = {0, 70, 200, 170}, .line_height = 14});
+    for (const char* line : {"Jeux", "Travail", "Perso"})
+        list_add(list, line);
+    drawn.clear();
+    button.invalidate();
+    button.update_now();
+    list.invalidate();
+    list.update_now();
+
+    ASSERT_GE(drawn.size(), 4u);
+    EXPECT_EQ(drawn[0].id, 10044);
+    EXPECT_EQ(drawn[0].area, (os::Rect{0, 0, 20, 20}));
+    for (int line = 0; line < 3; ++line) {
+        EXPECT_EQ(drawn[line + 1].id, 22222);
+        EXPECT_EQ(drawn[line + 1].item, line);
+        EXPECT_EQ(drawn[line + 1].area.top, 14 * line);
+        EXPECT_EQ(drawn[line + 1].area.height(), 14);
+    }
+}
+
+TEST_F(ControlsTest, ListBoxesKeepTheirLinesSelectionAndFirstLineShown)
+{
+    Window list = create_control(app, parent,
+                                 {.kind = ControlKind::list,
+                                  .id = 1,
+                                  .rect = {0, 0, 200, 60},
+                                  .vertical_scroll = true,
+                                  .sorted = true});
+    for (const char* line : {"Écoles", "Bureau", "Avions", "Zèbre", "Courrier", "Dessins", "Enfants"})
+        list_add(list, line);
+    ASSERT_EQ(list_count(list), 7);
+    EXPECT_EQ(list_line(list, 0), "Avions");
+    EXPECT_EQ(list_line(list, 9), "");
+    EXPECT_EQ(list_selection(list), std::nullopt);
+    list_select(list, 2);
+    EXPECT_EQ(list_selection(list), 2);
+    list_show_from(list, 3);
+    EXPECT_EQ(list_first_shown(list), 3);
+    list_clear(list);
+    EXPECT_EQ(list_count(list), 0);
+}
+
+TEST_F(ControlsTest, AControlTakesItsParentsFont)
+{
+    parent.set_font({.face = "Courier New", .points = 8, .bold = true});
+    Window label = create_control(
+        app, parent, {.kind = ControlKind::label, .id = 5, .rect = {0, 0, 100, 20}, .text = "Mise à jour"});
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(label.handle(), WM_GETFONT, 0, 0)),
+              parent.state()->font.get());
+    EXPECT_EQ(label.text(), "Mise à jour");
+}
+
+} // namespace
+} // namespace kavel::ui::testing
