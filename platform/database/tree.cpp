@@ -16,6 +16,11 @@ int Tree::compare(Place place, Node node) const
     return place.order < slot.order ? -1 : place.order > slot.order ? 1 : 0;
 }
 
+std::size_t Tree::pair_hash(std::string_view key, Ref ref)
+{
+    return std::hash<std::string_view>{}(key) ^ (std::size_t{ref.number()} * 0x9E3779B97F4A7C15u);
+}
+
 Tree::Node Tree::make(std::string_view key, Ref ref)
 {
     // A fixed sequence keeps every run alike; the shape it gives does not depend on the keys.
@@ -40,16 +45,16 @@ Tree::Node Tree::make(std::string_view key, Ref ref)
                         .order = next_order_++,
                         .priority = static_cast<std::uint32_t>(mixed),
                         .size = 1};
-    by_ref_.emplace(ref.number(), node);
+    by_pair_.emplace(pair_hash(key, ref), node);
     return node;
 }
 
 void Tree::release(Node node)
 {
-    const auto [from, to] = by_ref_.equal_range(slots_[node].ref.number());
+    const auto [from, to] = by_pair_.equal_range(pair_hash(slots_[node].key, slots_[node].ref));
     for (auto it = from; it != to; ++it) {
         if (it->second == node) {
-            by_ref_.erase(it);
+            by_pair_.erase(it);
             break;
         }
     }
@@ -125,10 +130,10 @@ void Tree::erase(std::string_view key, Ref ref)
 Tree::Node Tree::find_entry(std::string_view key, Ref ref) const
 {
     Node found = none;
-    const auto [from, to] = by_ref_.equal_range(ref.number());
+    const auto [from, to] = by_pair_.equal_range(pair_hash(key, ref));
     for (auto it = from; it != to; ++it) {
         const Slot& slot = slots_[it->second];
-        if (slot.key == key && (found == none || slot.order < slots_[found].order))
+        if (slot.key == key && slot.ref == ref && (found == none || slot.order < slots_[found].order))
             found = it->second;
     }
     return found;
@@ -250,10 +255,10 @@ void Tree::assign(std::vector<Entry> entries)
         fail(DbError::out_of_references, "a tree cannot hold more entries");
     slots_.clear();
     free_.clear();
-    by_ref_.clear();
+    by_pair_.clear();
     root_ = none;
     slots_.reserve(entries.size());
-    by_ref_.reserve(entries.size());
+    by_pair_.reserve(entries.size());
 
     // Entries in order with their priorities make a tree through its right spine, each node once.
     std::vector<Node> spine;

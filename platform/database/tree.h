@@ -110,6 +110,7 @@ private:
         slots_[node].size = 1 + size_of(slots_[node].left) + size_of(slots_[node].right);
     }
 
+    static std::size_t pair_hash(std::string_view key, Ref ref);
     Node make(std::string_view key, Ref ref);
     void release(Node node);
     /// Splits `node` into the entries before `place` and the others.
@@ -127,8 +128,8 @@ private:
     Node root_ = none;
     std::uint64_t next_order_ = 0;
     std::uint64_t random_;
-    /// Where each reference has entries, to delete by (key, reference) without walking equal keys.
-    std::unordered_multimap<std::uint32_t, Node> by_ref_;
+    /// The entries by a hash of their key and reference, to delete by both without walking equal keys.
+    std::unordered_multimap<std::size_t, Node> by_pair_;
 };
 
 } // namespace kavel::database
