@@ -7,19 +7,33 @@
 
 #include "explorer/store/open_library.h"
 #include "platform/os/shell_helpers.h"
+#include "platform/text/runtime_error.h"
+
 #include "tests/support/fake_machine.h"
+#include <functional>
 
 namespace kavel::explorer::testing {
 
 struct NoShellHelpers : os::ShellHelpers {
-    os::ShellFolders shell_folders() override { return {}; }
+    os::ShellFolders shell_folders() override
+    {
+        if (absent)
+            throw RuntimeError(6005, "tobl.dll");
+        return {"C:\\Public\\Bureau", "C:\\Public\\Menu"};
+    }
     std::string documents_folder() override { return {}; }
     std::optional<os::ShortcutTarget> resolve_shortcut(std::string_view) override { return std::nullopt; }
     bool write_favourites() override { return false; }
+
+    bool absent = false; ///< As if the helper library were missing.
 };
 
 struct QuietObserver : store::Observer {
-    void traite_événements() override {}
+    void traite_événements() override
+    {
+        if (pendant)
+            pendant();
+    }
     void curseur_attente(bool) override {}
     void trace(std::string_view) override {}
     void ouvre_rapport() override {}
@@ -31,6 +45,9 @@ struct QuietObserver : store::Observer {
     bool demande_continuer(std::string_view) override { return true; }
     void note(std::string_view, std::string_view) override {}
     void signale_inexistant(std::string_view) override {}
+
+    /// What the window events do while the store lets them through.
+    std::function<void()> pendant;
 };
 
 inline library::ConfigBiblio configuration()
