@@ -1,37 +1,16 @@
 #include "platform/database/databases.h"
 
 #include "tests/platform/database/error_code.h"
+#include "tests/support/fake_files.h"
 
 #include <gtest/gtest.h>
-
-#include <map>
 
 namespace kavel::database {
 namespace {
 
-/// Files in memory; saving a file whose name holds "readonly" fails.
-struct MemoryDisk : Disk {
-    std::map<std::string, std::string, std::less<>> files;
-    int saves = 0;
-
-    std::string read(std::string_view path) override
-    {
-        const auto it = files.find(path);
-        if (it == files.end())
-            throw RuntimeError(7002, "cannot read " + std::string(path));
-        return it->second;
-    }
-    void save(std::string_view path, std::string_view bytes) override
-    {
-        if (path.find("readonly") != std::string_view::npos)
-            throw RuntimeError(7005, "cannot write " + std::string(path));
-        files[std::string(path)] = bytes;
-        ++saves;
-    }
-};
-
-struct DatabasesTest : testing::Test {
-    MemoryDisk disk;
+struct DatabasesTest : ::testing::Test {
+    testing::FakeFiles files;
+    DiskOf<os::Files> disk{files};
     Databases databases{disk};
 
     void write_base(const std::string& path)
@@ -39,8 +18,9 @@ struct DatabasesTest : testing::Test {
         Database db;
         db.chain_insertz("chain_s", "s", "chaud");
         db.create_tree("DICO");
-        disk.files[path] = encode(db);
+        files.add_file(path, encode(db));
     }
+    Database read_back(const std::string& path) { return decode(*files.content(path), path); }
 };
 
 TEST_F(DatabasesTest, ABaseFileIsCopiedIntoMemoryAndWorkedOnThere)
@@ -57,8 +37,7 @@ TEST_F(DatabasesTest, ABaseFileIsCopiedIntoMemoryAndWorkedOnThere)
     databases.close("dbo");
     databases.delete_memory("memdba");
     EXPECT_FALSE(databases.has_memory("memdba"));
-    EXPECT_EQ(decode(disk.files.at("meteo.kv"), "meteo.kv").chain_terms("chain_s").size(), 1u);
-    EXPECT_EQ(disk.saves, 0);
+    EXPECT_EQ(read_back("meteo.kv").chain_terms("chain_s").size(), 1u);
 }
 
 TEST_F(DatabasesTest, ASelectorOpensOnce)
@@ -88,9 +67,9 @@ TEST_F(DatabasesTest, CopyingToAFileReplacesItAndToMemoryNeedsAFreeName)
 {
     Database& db = databases.open("dbo", "memdba", Place::memory);
     db.chain_insertz("chain_v", "sav", "b(1)");
-    disk.files["memdba.ctx"] = "old";
+    files.add_file("memdba.ctx", "old");
     databases.copy("dbo", "memdba.ctx", Place::file);
-    EXPECT_EQ(decode(disk.files.at("memdba.ctx"), "memdba.ctx").chain_terms("chain_v").size(), 1u);
+    EXPECT_EQ(read_back("memdba.ctx").chain_terms("chain_v").size(), 1u);
 
     EXPECT_EQ(error_of([&] { databases.copy("dbo", "memdba", Place::memory); }), DbError::name_in_use);
     databases.copy("dbo", "copie", Place::memory);
@@ -102,24 +81,33 @@ TEST_F(DatabasesTest, AChangedFileDatabaseIsWrittenBackOnClose)
 {
     write_base("base.kv");
     databases.open("f", "base.kv", Place::file);
+    files.fail_action(1);
     databases.close("f");
-    EXPECT_EQ(disk.saves, 0);
+    EXPECT_TRUE(files.failure_pending()); // Not touched.
+    files.fail_action(0);
 
     databases.open("f", "base.kv", Place::file).tree("DICO").insert("CHAUD", Ref{0x10000});
     databases.close("f");
-    EXPECT_EQ(disk.saves, 1);
-    EXPECT_EQ(decode(disk.files.at("base.kv"), "base.kv").tree("DICO").size(), 1u);
+    EXPECT_EQ(read_back("base.kv").tree("DICO").size(), 1u);
 
     write_base("readonly.kv");
-    databases.open("r", "readonly.kv", Place::file).chain_delete("chain_s");
+    databases.open("r", "readonly.kv", Place::file);
+    files.deny("readonly.kv");
+    databases.close("r"); // Unchanged: fine, though it could not be written.
+
+    write_base("locked.kv");
+    databases.open("r", "locked.kv", Place::file).chain_delete("chain_s");
+    files.deny("locked.kv");
     EXPECT_THROW(databases.close("r"), RuntimeError);
     EXPECT_TRUE(databases.is_open("r")); // Nothing is lost: it can still be copied elsewhere.
+    databases.copy("r", "ailleurs.kv", Place::file);
+    EXPECT_FALSE(read_back("ailleurs.kv").has_chain("chain_s"));
 }
 
 TEST_F(DatabasesTest, AnUnreadableOrDamagedFileLeavesTheSelectorClosed)
 {
     EXPECT_THROW(databases.open("dbo", "absent.kv", Place::file), RuntimeError);
-    disk.files["cut.kv"] = encode(Database()).substr(0, 10);
+    files.add_file("cut.kv", encode(Database()).substr(0, 10));
     EXPECT_EQ(error_of([&] { databases.open("dbo", "cut.kv", Place::file); }), DbError::damaged);
     EXPECT_FALSE(databases.is_open("dbo"));
 }
