@@ -1,0 +1,99 @@
+#include "platform/win32/machine.h"
+#include "platform/win32/wide.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace kavel::win32 {
+namespace {
+
+/// A small window of this test with a label and a button, as another program would show.
+class WindowsDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WNDCLASSW window_class = {};
+        window_class.lpfnWndProc = procedure;
+        window_class.hInstance = GetModuleHandleW(nullptr);
+        window_class.lpszClassName = L"KavelEssai";
+        RegisterClassW(&window_class);
+        main = CreateWindowW(L"KavelEssai", L"Fenêtre d'essai", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 300,
+                             200, nullptr, nullptr, window_class.hInstance, nullptr);
+        ASSERT_NE(main, nullptr) << "no display?";
+        label = CreateWindowW(L"STATIC", L"Été", WS_CHILD | WS_VISIBLE, 5, 5, 100, 20, main,
+                              reinterpret_cast<HMENU>(101), nullptr, nullptr);
+        button = CreateWindowW(L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE, 5, 40, 100, 20, main,
+                               reinterpret_cast<HMENU>(102), nullptr, nullptr);
+    }
+    void TearDown() override
+    {
+        if (main)
+            DestroyWindow(main);
+    }
+
+    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+    {
+        if (message == os::messages::user + 5)
+            return received = static_cast<int>(wparam), 0;
+        return DefWindowProcW(window, message, wparam, lparam);
+    }
+
+    static os::WindowId id(HWND window)
+    {
+        return static_cast<os::WindowId>(reinterpret_cast<std::uintptr_t>(window));
+    }
+
+    static inline int received = 0;
+    std::unique_ptr<os::Desktop> desktop = make_desktop();
+    HWND main = nullptr;
+    HWND label = nullptr;
+    HWND button = nullptr;
+};
+
+TEST_F(WindowsDesktopTest, DescribesWindowsAndTheirControls)
+{
+    auto tops = desktop->top_level_windows();
+    EXPECT_NE(std::ranges::find(tops, id(main)), tops.end());
+    EXPECT_EQ(desktop->descendants(id(main)), (std::vector{id(label), id(button)}));
+    EXPECT_EQ(desktop->find_by_class("KavelEssai"), id(main));
+
+    auto info = desktop->describe(id(main));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->text, "Fenêtre d'essai");
+    EXPECT_EQ(info->class_name, "KavelEssai");
+    EXPECT_EQ(info->kind, os::WindowKind::other);
+    EXPECT_EQ(info->process, GetCurrentProcessId());
+    EXPECT_TRUE(info->visible);
+
+    auto label_info = desktop->describe(id(label));
+    ASSERT_TRUE(label_info);
+    EXPECT_EQ(label_info->text, "Été");
+    EXPECT_EQ(label_info->kind, os::WindowKind::label);
+    EXPECT_EQ(label_info->control_id, 101);
+    EXPECT_EQ(label_info->parent, id(main));
+    EXPECT_EQ(desktop->describe(id(button))->kind, os::WindowKind::control);
+}
+
+TEST_F(WindowsDesktopTest, ActsOnWindowsThatExistOnly)
+{
+    EXPECT_TRUE(desktop->set_text(id(label), "Hiver"));
+    EXPECT_EQ(desktop->describe(id(label))->text, "Hiver");
+    EXPECT_TRUE(desktop->send(id(main), {os::messages::user + 5, 42}));
+    EXPECT_EQ(received, 42);
+    EXPECT_TRUE(desktop->keep_on_top(id(main)));
+    EXPECT_TRUE(desktop->repaint(id(main)));
+
+    DestroyWindow(main);
+    main = nullptr;
+    EXPECT_FALSE(desktop->exists(id(label)));
+    EXPECT_EQ(desktop->describe(id(label)), std::nullopt);
+    EXPECT_FALSE(desktop->post(id(label), os::messages::close));
+    EXPECT_FALSE(desktop->minimise(id(label)));
+    EXPECT_EQ(desktop->find_by_class("KavelEssai"), os::WindowId::none);
+}
+
+} // namespace
+} // namespace kavel::win32

@@ -1,0 +1,156 @@
+#include "platform/os/files.h"
+#include "platform/text/runtime_error.h"
+#include "platform/win32/machine.h"
+#include "platform/win32/wide.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace kavel::win32 {
+namespace {
+
+class WindowsFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        folder = narrow(temp) + "kavel-files-" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryW(widen(folder).c_str(), nullptr);
+    }
+    void TearDown() override
+    {
+        for (const auto& entry : files->list(folder))
+            DeleteFileW(widen(folder + "\\" + entry.name).c_str());
+        RemoveDirectoryW(widen(folder).c_str());
+    }
+
+    std::string path(std::string_view name) const { return folder + "\\" + std::string(name); }
+
+    int error_of(auto action)
+    {
+        try {
+            action();
+        } catch (const RuntimeError& error) {
+            return error.code();
+        }
+        return 0;
+    }
+
+    std::unique_ptr<os::Files> files = make_files();
+    std::string folder;
+};
+
+TEST_F(WindowsFilesTest, SaveReplacesTheFileWholeAndLeavesNothingBeside)
+{
+    files->save(path("biblio.uti"), "ancien contenu bien plus long");
+    files->save(path("biblio.uti"), "nouveau\r\n\x1A\xE9");
+    EXPECT_EQ(files->read(path("biblio.uti")), "nouveau\r\n\x1A\xE9");
+    ASSERT_EQ(files->list(folder).size(), 1U);
+    EXPECT_EQ(files->list(folder)[0].name, "biblio.uti");
+}
+
+TEST_F(WindowsFilesTest, SaveThatCannotWriteLeavesTheFileAsItWas)
+{
+    files->save(path("jean.ctx"), "bibliothèque complète");
+    {
+        // Another program holds it, as a second explorer would.
+        HANDLE other = CreateFileW(widen(path("jean.ctx")).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(other, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(error_of([&] { files->save(path("jean.ctx"), "moitié"); }), 7032);
+        CloseHandle(other);
+    }
+    EXPECT_EQ(files->read(path("jean.ctx")), "bibliothèque complète");
+    EXPECT_FALSE(files->exists(path("jean.ctx.~sv")));
+}
+
+TEST_F(WindowsFilesTest, FailuresGiveTheSystemsErrorCodes)
+{
+    EXPECT_EQ(error_of([&] { files->read(path("absent.ctx")); }), 7002);
+    EXPECT_EQ(error_of([&] { files->save(path("absent\\jean.ctx"), "x"); }), 7003);
+    EXPECT_EQ(error_of([&] { files->remove(path("absent.ctx")); }), 0);
+    EXPECT_EQ(error_of([&] { files->rename(path("absent.ctx"), path("autre.ctx")); }), 7002);
+
+    auto held = files->open(path("folvarin.hap"), os::OpenMode::exclusive);
+    EXPECT_EQ(error_of([&] { files->open(path("folvarin.hap"), os::OpenMode::exclusive); }), 7032);
+    EXPECT_EQ(files->read(path("folvarin.hap")), ""); // Others may still read it.
+}
+
+TEST_F(WindowsFilesTest, OpenModesEmptyOrKeep)
+{
+    files->save(path("kavel.tra"), "avant\r\n");
+    files->open(path("kavel.tra"), os::OpenMode::append)->write("après\r\n");
+    EXPECT_EQ(files->read(path("kavel.tra")), "avant\r\naprès\r\n");
+    {
+        auto first = files->open(path("kavel.tra"), os::OpenMode::shared);
+        auto second = files->open(path("kavel.tra"), os::OpenMode::append);
+        first->write("un");
+        second->write("deux");
+    }
+    EXPECT_EQ(files->read(path("kavel.tra")), "undeux");
+}
+
+TEST_F(WindowsFilesTest, ListsAndExaminesWithWindows1252Names)
+{
+    files->save(path("Ménage.doc"), "12345");
+    CreateDirectoryW(widen(path("Jeux")).c_str(), nullptr);
+    // A name that Windows-1252 cannot hold is left out or goes by its short name, never garbled.
+    HANDLE greek = CreateFileW((widen(folder) + L"\\\x03A9mega.txt").c_str(), GENERIC_WRITE, 0, nullptr,
+                               CREATE_ALWAYS, 0, nullptr);
+    CloseHandle(greek);
+
+    auto entries = files->list(folder);
+    auto find = [&](std::string_view name) {
+        return std::ranges::find_if(entries, [&](const os::Entry& e) { return e.name == name; });
+    };
+    ASSERT_NE(find("Ménage.doc"), entries.end());
+    EXPECT_EQ(find("Ménage.doc")->size, 5U);
+    EXPECT_FALSE(find("Ménage.doc")->is_folder);
+    ASSERT_NE(find("Jeux"), entries.end());
+    EXPECT_TRUE(find("Jeux")->is_folder);
+    for (const auto& entry : entries)
+        EXPECT_EQ(entry.name.find('?'), std::string::npos) << entry.name;
+
+    EXPECT_TRUE(files->is_file(path("Ménage.doc")));
+    EXPECT_TRUE(files->is_folder(path("Jeux")));
+    EXPECT_FALSE(files->exists(path("absent")));
+    EXPECT_TRUE(files->is_folder("C:"));
+    EXPECT_EQ(files->drive_type('C'), os::DriveType::fixed);
+    EXPECT_TRUE(files->disk_space(folder).has_value());
+
+    RemoveDirectoryW(widen(path("Jeux")).c_str());
+}
+
+TEST_F(WindowsFilesTest, CurrentFolderRoundTrips)
+{
+    std::string before = files->current_folder();
+    files->set_current_folder(folder);
+    EXPECT_EQ(files->current_folder(), folder);
+    files->save("relatif.ini", "x");
+    EXPECT_TRUE(files->is_file(path("relatif.ini")));
+    files->set_current_folder(before);
+}
+
+TEST_F(WindowsFilesTest, LongPathsReachTheKernel)
+{
+    std::string deep = folder;
+    for (int i = 0; i < 12; ++i) {
+        deep += "\\dossier-assez-long-" + std::to_string(i);
+        ASSERT_TRUE(CreateDirectoryW(kernel_path(deep).c_str(), nullptr));
+    }
+    ASSERT_GT(deep.size(), 260U);
+    files->save(deep + "\\jean.ctx", "loin");
+    EXPECT_EQ(files->read(deep + "\\jean.ctx"), "loin");
+    files->remove(deep + "\\jean.ctx");
+    for (int i = 11; i >= 0; --i) {
+        RemoveDirectoryW(kernel_path(deep).c_str());
+        deep.resize(deep.rfind('\\'));
+    }
+}
+
+} // namespace
+} // namespace kavel::win32
