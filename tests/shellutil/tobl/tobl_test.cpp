@@ -1,0 +1,157 @@
+#include "platform/win32/handle.h"
+#include "platform/win32/wide.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <filesystem>
+#include <string>
+
+namespace kavel::win32 {
+namespace {
+
+using Text = const char* (*)();
+using Shortcut = const char* (*)(const char*);
+using Shape = int (*)(HWND);
+using ShapeBubble = int (*)(int, HWND);
+
+/// tobl.dll, loaded and bound by name as the programs do.
+class ToblTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        library = LoadLibraryW(L"tobl.dll");
+        ASSERT_NE(library, nullptr);
+        bureau = bind<Text>("BUREAU");
+        mesdocs = bind<Text>("MESDOCS");
+        lnk = bind<Shortcut>("LNK");
+        clipreg = bind<Shape>("CLIPREG");
+        clipregbulle = bind<ShapeBubble>("CLIPREGBULLE");
+        ASSERT_TRUE(bureau && mesdocs && lnk && clipreg && clipregbulle);
+        folder = std::filesystem::current_path().string() + "\\tobl-" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryW(widen(folder).c_str(), nullptr);
+    }
+    void TearDown() override
+    {
+        std::filesystem::remove_all(folder);
+        FreeLibrary(library);
+    }
+
+    template<typename Function>
+    Function bind(const char* name)
+    {
+        return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+    }
+
+    /// Makes a real shortcut file with the shell's own link object.
+    void make_shortcut(const std::string& path, const std::string& target, const std::string& working_folder)
+    {
+        ComScope com;
+        ComPtr<IShellLinkW> link;
+        ASSERT_HRESULT_SUCCEEDED(
+            CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.put_void()));
+        link->SetPath(widen(target).c_str());
+        link->SetWorkingDirectory(widen(working_folder).c_str());
+        ComPtr<IPersistFile> file;
+        ASSERT_HRESULT_SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.put_void()));
+        ASSERT_HRESULT_SUCCEEDED(file->Save(widen(path).c_str(), TRUE));
+    }
+
+    HMODULE library = nullptr;
+    Text bureau = nullptr;
+    Text mesdocs = nullptr;
+    Shortcut lnk = nullptr;
+    Shape clipreg = nullptr;
+    ShapeBubble clipregbulle = nullptr;
+    std::string folder;
+};
+
+TEST_F(ToblTest, FollowsARealShortcut)
+{
+    std::string target = folder + "\\Jeu d'été.exe";
+    CloseHandle(CreateFileW(widen(target).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    make_shortcut(folder + "\\Jeu.lnk", target, folder);
+    make_shortcut(folder + "\\Sans dossier.lnk", target, "");
+
+    const char* first = lnk((folder + "\\Jeu.lnk").c_str());
+    EXPECT_STRCASEEQ(first, (target + "&&&&&" + folder).c_str());
+    const char* second = lnk((folder + "\\Sans dossier.lnk").c_str());
+    EXPECT_EQ(second, first) << "one text, replaced by each call";
+    EXPECT_STRCASEEQ(second, (target + "&&&&&").c_str());
+}
+
+TEST_F(ToblTest, ShortcutThatCannotBeFollowedLeavesAMark)
+{
+    SetCurrentDirectoryW(widen(folder).c_str());
+    std::string not_a_shortcut = folder + "\\texte.lnk";
+    HANDLE file = CreateFileW(widen(not_a_shortcut).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    WriteFile(file, "pas un raccourci", 16, nullptr, nullptr);
+    CloseHandle(file);
+
+    for (const std::string& path : {folder + "\\absent.lnk", not_a_shortcut}) {
+        std::filesystem::remove(folder + "\\sgotpath.tst");
+        EXPECT_STREQ(lnk(path.c_str()), "ERREUR&&&&&uuu") << path;
+        std::string mark(64, '\0');
+        HANDLE read = CreateFileW(widen(folder + "\\sgotpath.tst").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(read, INVALID_HANDLE_VALUE);
+        DWORD got = 0;
+        ReadFile(read, mark.data(), 64, &got, nullptr);
+        CloseHandle(read);
+        EXPECT_EQ(mark.substr(0, got), "erreur\r\n");
+    }
+    SetCurrentDirectoryW(widen(std::filesystem::path(folder).parent_path().string()).c_str());
+}
+
+TEST_F(ToblTest, SpecialFoldersComeFromTheShellsKey)
+{
+    std::string folders = bureau();
+    auto joint = folders.find("&&&&&");
+    ASSERT_NE(joint, std::string::npos) << folders;
+    std::string desktop = folders.substr(0, joint);
+    std::string start_menu = folders.substr(joint + 5);
+    // The folders shared by every user, or nothing: never the root of a drive by accident.
+    for (const std::string& part : {desktop, start_menu}) {
+        if (!part.empty()) {
+            EXPECT_NE(GetFileAttributesW(widen(part).c_str()), INVALID_FILE_ATTRIBUTES) << part;
+        }
+    }
+    std::string documents = mesdocs();
+    EXPECT_FALSE(documents.empty());
+    EXPECT_EQ(documents.find("&&&&&"), std::string::npos);
+}
+
+TEST_F(ToblTest, ShapesRealWindows)
+{
+    HWND window = CreateWindowExW(0, L"STATIC", L"forme", WS_POPUP | WS_VISIBLE, 0, 0, 640, 500, nullptr, nullptr,
+                                  nullptr, nullptr);
+    ASSERT_NE(window, nullptr) << "no display?";
+    auto inside = [&](int x, int y) {
+        HRGN region = CreateRectRgn(0, 0, 0, 0);
+        EXPECT_NE(GetWindowRgn(window, region), ERROR);
+        bool result = PtInRegion(region, x, y);
+        DeleteObject(region);
+        return result;
+    };
+
+    EXPECT_NE(clipreg(window), 0);
+    EXPECT_TRUE(inside(300, 200));
+    EXPECT_FALSE(inside(0, 0));     // The cut upper-left corner.
+    EXPECT_FALSE(inside(630, 200)); // Beyond the outline.
+    EXPECT_FALSE(inside(300, 490));
+
+    EXPECT_NE(clipregbulle(187, window), 0);
+    EXPECT_TRUE(inside(300, 100));  // In the bubble.
+    EXPECT_FALSE(inside(300, 5));   // Above it.
+    EXPECT_FALSE(inside(300, 195)); // Below its bottom.
+    EXPECT_TRUE(inside(60, 100));   // In the figure at the left.
+    DestroyWindow(window);
+}
+
+} // namespace
+} // namespace kavel::win32
