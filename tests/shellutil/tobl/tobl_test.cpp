@@ -1,4 +1,5 @@
 #include "platform/win32/handle.h"
+#include "platform/win32/machine.h"
 #include "platform/win32/wide.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,23 @@ TEST_F(ToblTest, FollowsARealShortcut)
     const char* second = lnk((folder + "\\Sans dossier.lnk").c_str());
     EXPECT_EQ(second, first) << "one text, replaced by each call";
     EXPECT_STRCASEEQ(second, (target + "&&&&&").c_str());
+}
+
+TEST_F(ToblTest, ProgramsReachItThroughTheShellHelpers)
+{
+    auto helpers = make_shell_helpers();
+    std::string target = folder + "\\Traitement de texte.exe";
+    CloseHandle(CreateFileW(widen(target).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    make_shortcut(folder + "\\Texte.lnk", target, "C:\\");
+
+    auto resolved = helpers->resolve_shortcut(folder + "\\Texte.lnk");
+    ASSERT_TRUE(resolved);
+    EXPECT_STRCASEEQ(resolved->target.c_str(), target.c_str());
+    EXPECT_EQ(resolved->working_folder, "C:\\");
+    EXPECT_EQ(helpers->resolve_shortcut(folder + "\\absent.lnk"), std::nullopt);
+    EXPECT_EQ(helpers->documents_folder(), mesdocs());
+    EXPECT_EQ(helpers->shell_folders().desktop + "&&&&&" + helpers->shell_folders().start_menu, bureau());
+    EXPECT_FALSE(helpers->write_favourites()); // No folvdll.dll beside the tests.
 }
 
 TEST_F(ToblTest, ShortcutThatCannotBeFollowedLeavesAMark)

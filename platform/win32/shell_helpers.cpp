@@ -1,0 +1,110 @@
+#include "platform/os/shell_helpers.h"
+#include "platform/text/runtime_error.h"
+#include "platform/win32/machine.h"
+
+#include <windows.h>
+
+namespace kavel::win32 {
+namespace {
+
+constexpr int library_missing = 6005;
+constexpr int export_missing = 6170;
+constexpr std::string_view separator = "&&&&&";
+
+/// A helper library, loaded by its bare name (beside the program first) for one operation.
+class Library {
+public:
+    explicit Library(const wchar_t* name) : m_module(LoadLibraryW(name)) {}
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library()
+    {
+        if (m_module)
+            FreeLibrary(m_module);
+    }
+
+    explicit operator bool() const { return m_module != nullptr; }
+
+    template<typename Function>
+    Function bind(const char* name) const
+    {
+        return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(m_module, name)));
+    }
+
+private:
+    HMODULE m_module;
+};
+
+/// tobl.dll with one export bound; either missing is a runtime error.
+template<typename Function>
+struct Tobl {
+    explicit Tobl(const char* export_name) : library(L"tobl.dll")
+    {
+        if (!library)
+            throw RuntimeError(library_missing, "Impossible de charger tobl.dll");
+        call = library.template bind<Function>(export_name);
+        if (!call)
+            throw RuntimeError(export_missing, std::string("tobl.dll n'a pas la fonction ") + export_name);
+    }
+    Library library;
+    Function call = nullptr;
+};
+
+/// The text of tobl.dll is its own and lives only until the next call: it is copied at once.
+std::pair<std::string, std::string> split(const char* text)
+{
+    std::string_view whole = text ? text : "";
+    auto joint = whole.find(separator);
+    if (joint == std::string_view::npos)
+        return {std::string(whole), {}};
+    return {std::string(whole.substr(0, joint)), std::string(whole.substr(joint + separator.size()))};
+}
+
+class WindowsShellHelpers : public os::ShellHelpers {
+public:
+    os::ShellFolders shell_folders() override
+    {
+        Tobl<const char* (*)()> bureau("BUREAU");
+        auto [desktop, start_menu] = split(bureau.call());
+        return {std::move(desktop), std::move(start_menu)};
+    }
+
+    std::string documents_folder() override
+    {
+        Tobl<const char* (*)()> mesdocs("MESDOCS");
+        const char* folder = mesdocs.call();
+        return folder ? folder : "";
+    }
+
+    std::optional<os::ShortcutTarget> resolve_shortcut(std::string_view path) override
+    {
+        Tobl<const char* (*)(const char*)> lnk("LNK");
+        std::string argument(path);
+        const char* text = lnk.call(argument.c_str());
+        if (!text || std::string_view(text) == "ERREUR&&&&&uuu")
+            return std::nullopt;
+        auto [target, working_folder] = split(text);
+        return os::ShortcutTarget{std::move(target), std::move(working_folder)};
+    }
+
+    bool write_favourites() override
+    {
+        Library folvdll(L"folvdll.dll");
+        if (!folvdll)
+            return false;
+        auto bookmark = folvdll.bind<void (*)()>("bookmark");
+        if (!bookmark)
+            return false;
+        bookmark();
+        return true;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<os::ShellHelpers> make_shell_helpers()
+{
+    return std::make_unique<WindowsShellHelpers>();
+}
+
+} // namespace kavel::win32
