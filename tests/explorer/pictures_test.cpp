@@ -45,7 +45,8 @@ std::optional<Image> lit(const std::string& nom)
             utf8 += static_cast<char>(0x80 | (b & 0x3F));
         }
     }
-    std::ifstream f(dossier / utf8, std::ios::binary);
+    std::ifstream f(dossier / std::filesystem::path(std::u8string(utf8.begin(), utf8.end())),
+                    std::ios::binary);
     if (!f)
         return std::nullopt;
     std::string s{std::istreambuf_iterator<char>(f), {}};
