@@ -55,7 +55,8 @@ std::string shell_folder(HKEY root, const wchar_t* name)
     std::wstring value(MAX_PATH, L'\0');
     DWORD type = 0;
     DWORD bytes = static_cast<DWORD>(value.size() * sizeof(wchar_t));
-    LSTATUS status = RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &bytes);
+    LSTATUS status =
+        RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(value.data()), &bytes);
     if (status == ERROR_MORE_DATA && bytes / sizeof(wchar_t) <= longest_part) {
         value.resize(bytes / sizeof(wchar_t) + 1);
         bytes = static_cast<DWORD>(value.size() * sizeof(wchar_t));
@@ -68,7 +69,8 @@ std::string shell_folder(HKEY root, const wchar_t* name)
     value.resize(std::wcslen(value.c_str())); // The stored text need not end with its NUL.
     if (type == REG_EXPAND_SZ) {
         std::wstring expanded(longest_part + 1, L'\0');
-        DWORD size = ExpandEnvironmentStringsW(value.c_str(), expanded.data(), static_cast<DWORD>(expanded.size()));
+        DWORD size =
+            ExpandEnvironmentStringsW(value.c_str(), expanded.data(), static_cast<DWORD>(expanded.size()));
         if (size == 0 || size > expanded.size())
             return {};
         expanded.resize(size - 1);
@@ -81,8 +83,8 @@ std::string shell_folder(HKEY root, const wchar_t* name)
 /// nothing reads. A mark that cannot be written is no matter.
 const char* shortcut_failure()
 {
-    HANDLE mark = CreateFileW(L"sgotpath.tst", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE mark = CreateFileW(L"sgotpath.tst", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
     if (mark != INVALID_HANDLE_VALUE) {
         DWORD written = 0;
         WriteFile(mark, "erreur\r\n", 8, &written, nullptr);
@@ -120,7 +122,8 @@ __declspec(dllexport) const char* LNK(const char* shortcut_path)
     CoInitialize(nullptr);
 
     win32::ComPtr<IShellLinkW> link;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.put_void())))
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                link.put_void())))
         return shortcut_failure();
     win32::ComPtr<IPersistFile> file;
     if (FAILED(link->QueryInterface(IID_IPersistFile, file.put_void())))
@@ -166,7 +169,8 @@ int shape(HWND window, const os::Point* points, int count)
 /// Shapes the explorer's main window.
 __declspec(dllexport) int CLIPREG(HWND window)
 {
-    return shape(window, shellutil::main_window_outline.data(), static_cast<int>(shellutil::main_window_outline.size()));
+    return shape(window, shellutil::main_window_outline.data(),
+                 static_cast<int>(shellutil::main_window_outline.size()));
 }
 
 /// Shapes the voice shell's bubble window, whose bubble reaches down to `bottom`.

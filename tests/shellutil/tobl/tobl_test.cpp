@@ -54,8 +54,8 @@ protected:
     {
         ComScope com;
         ComPtr<IShellLinkW> link;
-        ASSERT_HRESULT_SUCCEEDED(
-            CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.put_void()));
+        ASSERT_HRESULT_SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
+                                                  IID_IShellLinkW, link.put_void()));
         link->SetPath(widen(target).c_str());
         link->SetWorkingDirectory(widen(working_folder).c_str());
         ComPtr<IPersistFile> file;
@@ -107,7 +107,8 @@ TEST_F(ToblTest, ShortcutThatCannotBeFollowedLeavesAMark)
 {
     SetCurrentDirectoryW(widen(folder).c_str());
     std::string not_a_shortcut = folder + "\\texte.lnk";
-    HANDLE file = CreateFileW(widen(not_a_shortcut).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE file =
+        CreateFileW(widen(not_a_shortcut).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     WriteFile(file, "pas un raccourci", 16, nullptr, nullptr);
     CloseHandle(file);
 
@@ -115,8 +116,8 @@ TEST_F(ToblTest, ShortcutThatCannotBeFollowedLeavesAMark)
         std::filesystem::remove(folder + "\\sgotpath.tst");
         EXPECT_STREQ(lnk(path.c_str()), "ERREUR&&&&&uuu") << path;
         std::string mark(64, '\0');
-        HANDLE read = CreateFileW(widen(folder + "\\sgotpath.tst").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
+        HANDLE read = CreateFileW(widen(folder + "\\sgotpath.tst").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
         ASSERT_NE(read, INVALID_HANDLE_VALUE);
         DWORD got = 0;
         ReadFile(read, mark.data(), 64, &got, nullptr);
@@ -146,8 +147,8 @@ TEST_F(ToblTest, SpecialFoldersComeFromTheShellsKey)
 
 TEST_F(ToblTest, ShapesRealWindows)
 {
-    HWND window = CreateWindowExW(0, L"STATIC", L"forme", WS_POPUP | WS_VISIBLE, 0, 0, 640, 500, nullptr, nullptr,
-                                  nullptr, nullptr);
+    HWND window = CreateWindowExW(0, L"STATIC", L"forme", WS_POPUP | WS_VISIBLE, 0, 0, 640, 500, nullptr,
+                                  nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr) << "no display?";
     auto inside = [&](int x, int y) {
         HRGN region = CreateRectRgn(0, 0, 0, 0);
