@@ -39,7 +39,8 @@ private:
 /// in-memory databases, each under a name.
 ///
 /// A database opened on a file is read whole; what changes in it is written back, whole and safely, when
-/// its selector is closed. An in-memory database lives, open or not, until it is deleted.
+/// its selector is closed (not when this object ends with the selector still open). An in-memory database
+/// lives, open or not, until it is deleted or this object ends.
 class Databases {
 public:
     explicit Databases(Disk& disk) : disk_(disk) {}
