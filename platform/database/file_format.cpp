@@ -12,6 +12,7 @@
 #include "platform/database/errors.h"
 #include "platform/database/term.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kavel::database {
@@ -21,7 +22,6 @@ namespace {
 constexpr std::string_view magic = "KVDB";
 constexpr std::uint16_t version = 1;
 constexpr std::size_t checksum_size = 4;
-constexpr std::size_t max_key_length = 0xFFFF;
 
 constexpr std::array<std::uint32_t, 256> crc_table = [] {
     std::array<std::uint32_t, 256> table{};
@@ -65,7 +65,8 @@ std::string encode(const Database& database)
 
     out.count(database.trees_.size());
     for (const auto& [name, tree] : database.trees_) {
-        out.text(name).u32(static_cast<std::uint32_t>(tree.key_length())).count(tree.size());
+        const std::size_t key_length = std::min<std::size_t>(tree.key_length(), 0xFFFFFFFFu);
+        out.text(name).u32(static_cast<std::uint32_t>(key_length)).count(tree.size());
         for (const Entry& entry : tree.entries())
             out.text(entry.key).ref(entry.ref);
     }
@@ -133,8 +134,6 @@ Database decode(std::string_view bytes, std::string_view file_name)
         const std::uint32_t key_length = in.u32();
         if (database.has_tree(name))
             in.damaged("a tree named twice");
-        if (key_length == 0 || key_length > max_key_length)
-            in.damaged("a tree's key length out of range");
         const std::size_t size = in.count(8);
         std::vector<Entry> entries;
         entries.reserve(size);

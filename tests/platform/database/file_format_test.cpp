@@ -149,7 +149,6 @@ TEST(FileFormat, AHostileFileWithASoundChecksumIsRefused)
         {"chain named twice", header().count(0).count(2).text("a").count(0).text("a").count(0).count(0)},
         {"tree named twice",
          header().count(0).count(0).count(2).text("T").u32(50).count(0).text("T").u32(50).count(0)},
-        {"key length zero", one_tree(0, {})},
         {"keys out of order", one_tree(50, {"B", "A"})},
         {"key longer than the key length", one_tree(2, {"ABC"})},
         {"bytes left over", header().count(0).count(0).count(0).byte(0)},
@@ -164,6 +163,7 @@ TEST(FileFormat, AHostileFileWithASoundChecksumIsRefused)
         }
     }
     EXPECT_NO_THROW(decode(file_of(one_tree(50, {"A", "A", "B"})), "sound.kv"));
+    EXPECT_NO_THROW(decode(file_of(one_tree(0, {"", ""})), "sound.kv"));
 }
 
 } // namespace
