@@ -1,5 +1,6 @@
 #include "platform/win32/ui/program_watch.h"
 
+#include "platform/text/runtime_error.h"
 #include "platform/win32/ui/application.h"
 #include "platform/win32/ui/messages.h"
 
@@ -26,15 +27,15 @@ ProgramWatch::~ProgramWatch()
     m_clock.destroy();
 }
 
-std::optional<os::Started> ProgramWatch::start(Window owner, const os::Command& command)
+os::Started ProgramWatch::start(Window owner, const os::Command& command)
 {
-    auto started = m_processes.start(command);
+    const auto started = m_processes.start(command);
     if (!started)
-        return std::nullopt;
+        throw RuntimeError(error_cannot_start, "Impossible de lancer " + command.program);
     m_owners[started->app] = owner;
     if (!m_timer)
         m_timer = m_clock.start_timer(m_period);
-    return started;
+    return *started;
 }
 
 void ProgramWatch::look()

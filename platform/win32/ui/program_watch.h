@@ -6,12 +6,13 @@
 #include "platform/win32/ui/window.h"
 
 #include <chrono>
-#include <optional>
 #include <unordered_map>
 
 namespace kavel::ui {
 
 class Application;
+
+inline constexpr int error_cannot_start = 6171;
 
 /// Start through it every program whose end matters: it takes every end that the processes report,
 /// and those of programs that it did not start are dropped.
@@ -23,8 +24,9 @@ public:
     ProgramWatch& operator=(const ProgramWatch&) = delete;
     ~ProgramWatch();
 
-    /// Nothing if it could not start. The owner's `ProgramEnded` comes through its event queue.
-    std::optional<os::Started> start(Window owner, const os::Command& command);
+    /// A program that cannot start is the runtime error `error_cannot_start`. The owner's
+    /// `ProgramEnded` comes through its event queue.
+    os::Started start(Window owner, const os::Command& command);
     void ask_to_close(os::AppId app) { m_processes.ask_to_close(app); }
     /// Looks for ended programs now, as the watch does on its own at every period.
     void look();

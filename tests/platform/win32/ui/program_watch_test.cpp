@@ -1,3 +1,4 @@
+#include "platform/text/runtime_error.h"
 #include "platform/win32/ui/program_watch.h"
 #include "ui_fixture.h"
 
@@ -39,16 +40,20 @@ TEST_F(ProgramWatchTest, TheOwnerLearnsOfTheEndOfEachProgramItStarted)
     Window explorer = make_window(owner_of_ends);
     Window other = make_window();
 
-    const auto shell = watch.start(explorer, {.program = "kavlexpl.exe", .parameters = "page 1"});
-    const auto second = watch.start(other, {.program = "notepad.exe"});
-    ASSERT_TRUE(shell && second);
-    EXPECT_EQ(watch.start(explorer, {.program = "absent.exe"}), std::nullopt);
+    const os::Started shell = watch.start(explorer, {.program = "kavlexpl.exe", .parameters = "page 1"});
+    const os::Started second = watch.start(other, {.program = "notepad.exe"});
+    try {
+        watch.start(explorer, {.program = "absent.exe"});
+        ADD_FAILURE();
+    } catch (const RuntimeError& error) {
+        EXPECT_EQ(error.code(), error_cannot_start);
+    }
 
-    programs.ended = {second->app, 99};
-    watch.ask_to_close(shell->app);
+    programs.ended = {second.app, 99};
+    watch.ask_to_close(shell.app);
     ASSERT_TRUE(pump_until([&] { return !ends.empty(); }));
     app.pump();
-    EXPECT_EQ(ends, std::vector{shell->app}) << "each end goes to its own owner, once";
+    EXPECT_EQ(ends, std::vector{shell.app}) << "each end goes to its own owner, once";
     EXPECT_EQ(count<ProgramEnded>(), 2) << "the other owner got its own";
 }
 
