@@ -230,8 +230,9 @@ void Window::set_hollow_brush() const
 void Window::set_cursor(const Cursor& cursor) const
 {
     tools_of(*this).cursor = cursor.handle();
+    // Now if the pointer is over it, or it holds the mouse: a drag goes on outside the window.
     POINT p;
-    if (GetCursorPos(&p) && WindowFromPoint(p) == m_handle)
+    if (GetCapture() == m_handle || (GetCursorPos(&p) && WindowFromPoint(p) == m_handle))
         SetCursor(cursor.handle());
 }
 
