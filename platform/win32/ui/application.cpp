@@ -140,8 +140,12 @@ bool Application::dispatch(WindowState& state, const Event& event)
 
 void Application::report(const ProgramError& error) const
 {
-    if (m_report)
-        m_report(error);
+    try {
+        if (m_report)
+            m_report(error);
+    } catch (...) {
+        // Nothing more can be told: the report itself failed.
+    }
 }
 
 bool Application::for_dialog(MSG& message)
