@@ -9,7 +9,7 @@ Library::Library(std::string_view file_name)
     : m_name(file_name), m_module(LoadLibraryW(win32::widen(file_name).c_str()))
 {
     if (!m_module)
-        throw RuntimeError(7000 + static_cast<int>(GetLastError()), "Bibliothèque introuvable : " + m_name);
+        throw RuntimeError(error_library_missing, "Impossible de charger " + m_name);
 }
 
 Library::~Library()
@@ -21,8 +21,7 @@ FARPROC Library::address(const char* name) const
 {
     FARPROC found = GetProcAddress(m_module, name);
     if (!found)
-        throw RuntimeError(7000 + static_cast<int>(GetLastError()),
-                           "Fonction " + std::string(name) + " absente de " + m_name);
+        throw RuntimeError(error_export_missing, m_name + " n'a pas la fonction " + name);
     return found;
 }
 

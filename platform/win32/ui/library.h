@@ -9,15 +9,20 @@
 
 namespace kavel::ui {
 
+inline constexpr int error_library_missing = 6005;
+inline constexpr int error_export_missing = 6170;
+
 class Library {
 public:
-    /// Looked up as Windows does, beside the program first. A missing library is a runtime error.
+    /// Looked up as Windows does, beside the program first. A library that cannot be loaded is the
+    /// runtime error `error_library_missing`.
     explicit Library(std::string_view file_name);
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
     ~Library();
 
-    /// A missing export is a runtime error. `Function` is the export's own type, calling convention and all.
+    /// A missing export is the runtime error `error_export_missing`. `Function` is the export's own type,
+    /// calling convention and all.
     template<typename Function>
     Function* bind(const char* name) const
     {

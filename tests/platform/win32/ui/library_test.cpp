@@ -25,8 +25,8 @@ TEST(Library, BindsAnExportByNameAndCallsIt)
 
 TEST(Library, AMissingLibraryOrExportIsARuntimeError)
 {
-    EXPECT_EQ(code_of([] { Library("absente.dll"); }), 7000 + ERROR_MOD_NOT_FOUND);
-    EXPECT_EQ(code_of([] { Library("kernel32.dll").bind<void()>("CLIPREG"); }), 7000 + ERROR_PROC_NOT_FOUND);
+    EXPECT_EQ(code_of([] { Library("absente.dll"); }), error_library_missing);
+    EXPECT_EQ(code_of([] { Library("kernel32.dll").bind<void()>("CLIPREG"); }), error_export_missing);
 }
 
 } // namespace
