@@ -6,12 +6,15 @@ namespace kavel::database {
 
 std::string ref_text(Ref ref)
 {
-    char digits[8];
-    const auto result = std::to_chars(digits, digits + sizeof digits, ref.number(), 16);
-    std::string text = "~";
-    for (const char* c = digits; c != result.ptr; ++c)
-        text += static_cast<char>(*c >= 'a' ? *c - 'a' + 'A' : *c);
-    return text;
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::string backwards;
+    std::uint32_t number = ref.number();
+    do {
+        backwards += digits[number & 15];
+        number >>= 4;
+    } while (number != 0);
+    backwards += '~';
+    return {backwards.rbegin(), backwards.rend()};
 }
 
 std::optional<Ref> ref_from_text(std::string_view text)
