@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "engine/consultation.h"
+#include "library/configuration.h"
 #include "library/user_library.h"
+#include "library/users.h"
 #include "platform/os/desktop.h"
 #include "voiceshell/bubble_layout.h"
 #include "voiceshell/engine_link.h"
+#include "voiceshell/settings.h"
 #include "voiceshell/speech.h"
 #include "voiceshell/vocabulary.h"
 
@@ -73,8 +76,19 @@ public:
     library::BiblioCtx& bibliothèque() { return m_bibliothèque; }
     Parole& parole() { return m_parole; }
 
+    /// The start-up, when the window is created: fonts, users, vocabulary, library and settings, then
+    /// the expert application named by `ligne`. False when it stopped on the way; a required file that
+    /// is missing or damaged throws RuntimeError.
+    bool démarre(std::string_view ligne);
+    bool charge(std::string_view ligne);
+    /// Reads the current user's library again.
+    bool voir_biblio_init_kv();
+    /// The user whose library is loaded.
+    std::optional<std::string> utilisateur_actuel() const;
     /// After the vocabulary is loaded: the assistant's name, its command prefix and the window's title.
     void prend_son_nom();
+    const PolicesBulle& polices() const { return m_polices; }
+    const library::ConfigBiblio& config_biblio() const { return m_config_biblio; }
 
     // The dialogue with the engine.
 
@@ -163,6 +177,7 @@ private:
     /// Stops checking that the windows asked to close have gone.
     void ferme_les_vérifications_de_fermeture();
     void scrute_asreval();
+    void init_mic_spk();
     Issue répond(const engine::Valeur& valeur, std::string_view code);
     Issue réponse_symbolique(std::string_view phrase);
     std::optional<std::string> réponse_par_numéro(std::string_view phrase) const;
@@ -177,6 +192,11 @@ private:
     engine::Consultation m_consultation{*this};
     Vocabulaire m_vocabulaire;
     library::BiblioCtx m_bibliothèque;
+    library::BiblioUti m_utilisateurs;
+    library::ConfigBiblio m_config_biblio;
+    RéglagesParole m_réglages;
+    ConfigAssistant m_config;
+    PolicesBulle m_polices;
     Pairs m_pairs;
     Parole m_parole;
 

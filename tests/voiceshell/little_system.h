@@ -57,13 +57,25 @@ public:
     std::vector<std::string> imprimés, ouverts;
 };
 
+/// Starts nothing, but notes what it was asked to run.
 class SansProcessus : public os::Processes {
 public:
     std::optional<os::Started> start(const os::Command&) override { return std::nullopt; }
     std::vector<os::AppId> take_ended() override { return {}; }
     void ask_to_close(os::AppId) override {}
-    bool run(const os::Command&) override { return false; }
-    bool run_in_interpreter(std::string_view) override { return false; }
+    bool run(const os::Command& commande) override
+    {
+        lancés.push_back(commande);
+        return false;
+    }
+    bool run_in_interpreter(std::string_view ligne) override
+    {
+        interprétés.emplace_back(ligne);
+        return false;
+    }
+
+    std::vector<os::Command> lancés;
+    std::vector<std::string> interprétés;
 };
 
 class SansSon : public Enregistrements {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fake_files.h"
 #include "tests/voiceshell/little_desktop.h"
 #include "tests/voiceshell/little_system.h"
 #include "voiceshell/shell.h"
@@ -169,7 +170,7 @@ struct Banc {
         return coquille.question_montrée() ? coquille.question_montrée()->texte : std::string{};
     }
 
-    SansFichiers fichiers;
+    testing::FakeFiles fichiers;
     Horloge horloge;
     Coquillage shell;
     SansProcessus processus;

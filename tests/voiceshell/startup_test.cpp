@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/text/runtime_error.h"
+#include "tests/voiceshell/scenario.h"
+
+namespace kavel::voiceshell {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// A fresh product folder: the files that start-up needs, one user's library, and a base "kavel".
+struct Dossier : Banc {
+    Dossier()
+    {
+        coquille.vocabulaire().expr_min.clear();
+        fichiers.add_file("C:\\Kavel\\kavel.pol",
+                          "font_déduc($[10,00,00,00,90,01,00,00,00,41,72,69,61,6C])\n"
+                          "font_quest($[12,00,00,00,BC,02,00,00,00,41,72,69,61,6C])\n");
+        fichiers.add_file("C:\\Kavel\\biblio.uti", "nom_utilisateur(\"Paul\")\nnom_utilisateur(\"Zoé\")\n"
+                                                   "kavelmaster(\"Zoé\")\n");
+        fichiers.add_file("C:\\Kavel\\Zoé.ctx", "docu(\"txt\",\"C:\\\\lettre.txt\",\"lettre\")\n");
+        fichiers.add_file("C:\\Kavel\\kavel.min",
+                          "expr_min(\"kavel identité\",\"Identité\",\"Kavel\",\"\",\"Kavel\")\n"
+                          "expr_min(\"kavel réveil\",\"\",\"Kavel\",\"\",\"Kavel\")\n");
+        fichiers.add_file("C:\\Kavel\\folvkavel.cfg", "rubriques([\"Jeux\",\"Travail\"])\n");
+        scénario.questions = {{"Il pleut ?"}};
+        écran.titres.clear();
+    }
+};
+
+TEST(Startup, LoadsEverythingThenAsksTheFirstQuestion)
+{
+    Dossier d;
+    d.fichiers.add_file("C:\\Kavel\\videzora.ok");
+    d.fichiers.add_file("C:\\Kavel\\kv.bre", "parole_wav\n");
+    ASSERT_TRUE(d.coquille.démarre("kavel"));
+    EXPECT_EQ(d.coquille.utilisateur_actuel(), "Zoé");
+    EXPECT_EQ(d.coquille.bibliothèque().docu.size(), 1u);
+    EXPECT_EQ(d.coquille.polices().font_quest.size(), 1u);
+    EXPECT_EQ(d.coquille.config_biblio().rubriques.size(), 1u);
+    EXPECT_FALSE(d.fichiers.exists("videzora.ok"));
+    EXPECT_TRUE(d.coquille.mémoire().parole_wav);
+    EXPECT_EQ(d.coquille.mémoire().assistant.répertoire_exe, "C:\\Kavel");
+    EXPECT_EQ(d.coquille.mémoire().assistant.kavel_esp, "Kavel ");
+    EXPECT_THAT(d.écran.titres, ElementsAre("KAVEL"));
+    EXPECT_EQ(d.question(), "Il pleut ?");
+    EXPECT_TRUE(d.coquille.kavel_non_démarrée);
+}
+
+TEST(Startup, CommandLineNamesTheBase)
+{
+    struct {
+        const char* ligne;
+        const char* démarrée;
+    } cas[] = {{"page 1", "page 1|page 1"}, {"D:\\kb\\Essai.KV", "essai|D:\\kb\\Essai"}, {"", "|"}};
+    for (auto& c : cas) {
+        Dossier d;
+        d.coquille.démarre(c.ligne);
+        EXPECT_THAT(d.scénario.démarrées, ElementsAre(c.démarrée));
+    }
+}
+
+TEST(Startup, TheUserWhoseLibraryIsLoadedIsTheCurrentOne)
+{
+    Dossier d;
+    d.fichiers.add_file("C:\\Kavel\\biblio.uti", "nom_utilisateur(\"Paul\")\n");
+    bool démarrée = d.coquille.démarre("kavel");
+    EXPECT_EQ(d.coquille.utilisateur_actuel(), "Paul");
+    EXPECT_TRUE(démarrée) << d.scénario.démarrées.size();
+    EXPECT_THAT(d.écran.notes, ElementsAre("Pas de bib pour ...: Paul"));
+    EXPECT_TRUE(d.coquille.bibliothèque().docu.empty());
+
+    Dossier personne;
+    personne.fichiers.add_file("C:\\Kavel\\biblio.uti", "");
+    EXPECT_FALSE(personne.coquille.démarre("kavel"));
+    EXPECT_TRUE(personne.écran.titres.empty());
+}
+
+TEST(Startup, SetUpProgramsGetTheFilesTextAsTheirArgumentOnly)
+{
+    Dossier d;
+    d.fichiers.add_file("C:\\Kavel\\mic.ini", "12345678");
+    d.fichiers.add_file("C:\\Kavel\\spk.ini", "2 & del *.*\r\nsecond\r\n");
+    d.coquille.démarre("kavel");
+    EXPECT_THAT(d.processus.lancés,
+                ElementsAre(os::Command{.program = "zuzevir.exe", .parameters = "12345"},
+                            os::Command{.program = "speakers.exe", .parameters = "2 & del *.*"}));
+    EXPECT_TRUE(d.processus.interprétés.empty());
+}
+
+TEST(Startup, MissingOrDamagedRequiredFilesAreRuntimeErrors)
+{
+    for (const char* fichier :
+         {"C:\\Kavel\\folvkavel.cfg", "C:\\Kavel\\biblio.uti", "C:\\Kavel\\kavel.pol"}) {
+        Dossier d;
+        d.fichiers.remove(fichier);
+        EXPECT_THROW(d.coquille.démarre("kavel"), RuntimeError) << fichier;
+    }
+    Dossier d;
+    d.fichiers.add_file("C:\\Kavel\\kavel.min", "expr_min(\"kavel\")\n");
+    EXPECT_THROW(d.coquille.démarre("kavel"), RuntimeError);
+}
+
+} // namespace
+} // namespace kavel::voiceshell

@@ -1,0 +1,113 @@
+#include "voiceshell/shell.h"
+
+#include "library/users.h"
+#include "platform/facts/fact_file.h"
+#include "platform/text/path.h"
+
+// Start-up: the settings, the users, the vocabulary, the user's library, the set-up programs of the
+// speech side, and the expert application named on the command line.
+
+namespace kavel::voiceshell {
+
+namespace {
+
+/// What the set-up programs of the microphone and the speakers are given: the first five bytes of
+/// mic.ini up to a zero byte, the first line of spk.ini.
+std::string début_de_mic(std::string_view contenu)
+{
+    contenu = contenu.substr(0, 5);
+    return std::string(contenu.substr(0, contenu.find('\0')));
+}
+std::string première_ligne(std::string_view contenu)
+{
+    return std::string(contenu.substr(0, contenu.find_first_of("\r\n")));
+}
+
+} // namespace
+
+std::optional<std::string> Coquille::utilisateur_actuel() const
+{
+    if (const library::UtilisateurActuel* u = m_utilisateurs.utilisateur_actuel.first())
+        return u->nom;
+    if (const library::NomUtilisateur* u = m_utilisateurs.nom_utilisateur.first())
+        return u->nom;
+    return std::nullopt;
+}
+
+bool Coquille::voir_biblio_init_kv()
+{
+    facts::clear(m_bibliothèque);
+    std::optional<std::string> nom = utilisateur_actuel();
+    if (!nom)
+        return false;
+    // Whoever's library is loaded is the one the shell serves: his rules apply, his name is passed on.
+    if (m_utilisateurs.utilisateur_actuel.empty())
+        m_utilisateurs.utilisateur_actuel.append({*nom});
+    const std::string fichier = library::fichier_ctx(*nom);
+    if (!m_système.fichiers.exists(fichier)) {
+        m_écran.note("Pas de bib pour ...", *nom);
+        return true;
+    }
+    facts::consult(m_système.fichiers, fichier, m_bibliothèque);
+    trace("ok consult ctx " + fichier);
+    return true;
+}
+
+void Coquille::init_mic_spk()
+{
+    os::Files& f = m_système.fichiers;
+    // Started as programs, never through the command interpreter: the files' text is only their argument.
+    if (f.exists("mic.ini"))
+        m_système.processus.run({.program = "zuzevir.exe", .parameters = début_de_mic(f.read("mic.ini"))});
+    if (f.exists("spk.ini"))
+        m_système.processus.run({.program = "speakers.exe", .parameters = première_ligne(f.read("spk.ini"))});
+}
+
+bool Coquille::démarre(std::string_view ligne)
+{
+    os::Files& f = m_système.fichiers;
+    facts::consult(f, PolicesBulle::fichier, m_polices);
+    if (!charge(ligne))
+        return false;
+    kavel_non_démarrée = true;
+    prend_son_nom();
+    return true;
+}
+
+bool Coquille::charge(std::string_view ligne)
+{
+    os::Files& f = m_système.fichiers;
+    facts::clear(m_utilisateurs);
+    facts::consult(f, library::BiblioUti::fichier, m_utilisateurs);
+    if (m_utilisateurs.utilisateur_actuel.empty())
+        for (const library::Kavelmaster& maître : m_utilisateurs.kavelmaster)
+            m_utilisateurs.utilisateur_actuel.append({maître.nom});
+    if (f.exists(Vocabulaire::fichier))
+        facts::consult(f, Vocabulaire::fichier, m_vocabulaire);
+    if (!voir_biblio_init_kv())
+        return false;
+    trace("CHARGE");
+    for (const char* drapeau : {"folvkavel.ok", "asrcreate.ok", "duroravu.ok", "videzora.ok"})
+        if (f.exists(drapeau))
+            f.remove(drapeau);
+    const std::string dossier = f.current_folder();
+    mémoire().assistant.répertoire_exe = std::string(text::without_final_separator(dossier));
+    init_mic_spk();
+    const std::string bre = text::join_path(*mémoire().assistant.répertoire_exe, RéglagesParole::fichier);
+    if (f.exists(bre)) {
+        facts::consult(f, bre, m_réglages);
+        if (!m_réglages.parole_wav.empty())
+            mémoire().parole_wav.asserte();
+    }
+    if (f.exists(ConfigAssistant::fichier))
+        facts::consult(f, ConfigAssistant::fichier, m_config);
+    facts::consult(f, library::ConfigBiblio::fichier, m_config_biblio);
+    trace("CHARGE3");
+    if (!application_sel(ligne))
+        return false;
+    trace("CHARGE4");
+    mémoire().dialogue.ppasr.clear();
+    return true;
+}
+
+} // namespace kavel::voiceshell
