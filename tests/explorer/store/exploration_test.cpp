@@ -1,0 +1,95 @@
+#include "explorer/store/update.h"
+
+#include "tests/explorer/store/store_fixture.h"
+
+namespace kavel::store::testing {
+namespace {
+
+using library::Exe;
+using library::Exed;
+using library::LnkDossier;
+
+class ExplorationTest : public StoreTest {
+protected:
+    ExplorationTest()
+    {
+        const std::string desktop = helpers.folders.desktop + "\\";
+        shortcut(desktop + "Jeux\\Mines.lnk", "C:\\Jeux\\mines.exe", "C:\\Jeux");
+        shortcut(desktop + "Outils\\Note.lnk", "C:\\note.exe");
+        shortcut(desktop + "Autres\\Note.lnk", "C:\\note.exe");
+        shortcut(desktop + "Racine.lnk", "C:\\racine.exe");
+        files.add_file(desktop + "A\\B\\Liste.txt");
+        helpers.favourites = "[divers]\nname1=Météo\npath1=http://meteo\n";
+
+        library::BiblioCtx his;
+        his.exe.append(Exe{"Jeux", "Échecs", "C:\\ECHECS.EXE", ""});
+        write_library("toi", his);
+        library::BiblioCtx mine;
+        mine.exe.append(Exe{"Perso", "Agenda", "C:\\AGENDA.EXE", ""});
+        mine.ext.append({"x", "y"});
+        open({"moi", "toi", "lui"}, mine);
+    }
+
+    std::vector<LnkDossier> folder_items() { return store().bibliothèque.faits().lnk_dossier.all(); }
+};
+
+TEST_F(ExplorationTest, TheGlobalUpdateMergesIntoTheLibraryAndSavesIt)
+{
+    maj_globale(store());
+    const library::BiblioCtx& mine = store().bibliothèque.faits();
+    EXPECT_EQ(folder_items(), (std::vector<LnkDossier>{
+                                  {"B", "Liste", "C:\\PUBLIC\\BUREAU\\A\\B\\LISTE.TXT", "", "Liste"},
+                                  {"Autres", "Note", "C:\\NOTE.EXE", "", "Note"},
+                                  {"Jeux", "Mines", "C:\\JEUX\\MINES.EXE", "C:\\Jeux", "Mines"},
+                                  {"Outils", "Note", "C:\\NOTE.EXE", "", "Note"},
+                              }))
+        << "an item of the same name in another folder is an item of its own";
+    EXPECT_EQ(mine.exed.all(), (std::vector<Exed>{{"Racine", "C:\\RACINE.EXE", ""}}))
+        << "only shortcuts lying on the desktop itself or in the start menu are programs";
+    EXPECT_EQ(mine.docu_net.size(), 1u);
+    EXPECT_TRUE(mine.ext.empty());
+    EXPECT_EQ(store().bibliothèque.index().dossiers(),
+              (std::vector<std::string>{"B", "Autres", "Jeux", "Outils"}));
+    EXPECT_EQ(observer.explorations, 0);
+    EXPECT_FALSE(observer.waiting);
+    EXPECT_FALSE(store().bibliothèque.il_y_a_eu_des_modifs()) << "saved already";
+    EXPECT_EQ(library_file("moi").lnk_dossier.size(), 4u);
+    EXPECT_TRUE(files.content("C:\\Kavel\\moi.~cx"));
+
+    // The other user with a library gets the new items in his own; the current one's stays his.
+    const library::BiblioCtx his = library_file("toi");
+    EXPECT_TRUE(his.exe.contains(Exe{"Jeux", "Échecs", "C:\\ECHECS.EXE", ""}));
+    EXPECT_TRUE(his.exed.contains(Exed{"Racine", "C:\\RACINE.EXE", ""}));
+    EXPECT_EQ(his.lnk_dossier.size(), 4u);
+    EXPECT_FALSE(mine.exe.first([](const Exe& e) { return e.nom == "Échecs"; }));
+    EXPECT_FALSE(mine.exe.contains(Exe{"Perso", "Agenda", "C:\\AGENDA.EXE", ""}))
+        << "a filed program without shortcut leaves";
+    EXPECT_FALSE(files.content("C:\\Kavel\\lui.ctx"));
+    EXPECT_FALSE(files.content("C:\\Kavel\\agenda.maj"));
+}
+
+TEST_F(ExplorationTest, AFolderItemThatIsGoneIsReportedAndLeaves)
+{
+    maj_globale(store());
+    Bibliothèque& bibliothèque = store().bibliothèque;
+    ASSERT_TRUE(
+        bibliothèque.déplace(*bibliothèque.index().trouve_nième(Liste::documents("Dossiers", "Jeux"), 0),
+                             Liste::sélection("Dossiers", "Jeux")));
+    files.remove(helpers.folders.desktop + "\\Outils\\Note.lnk");
+    files.remove(helpers.folders.desktop + "\\Jeux\\Mines.lnk");
+    maj_globale(store());
+    EXPECT_EQ(folder_items().size(), 2u);
+    EXPECT_EQ(observer.gone, (std::vector<std::string>{"Mines (dossier Jeux)", "Note"}));
+    EXPECT_TRUE(observer.found.empty());
+}
+
+TEST_F(ExplorationTest, AMergeSkipsALibraryThatCannotBeReadWhole)
+{
+    files.add_file("C:\\Kavel\\toi.ctx", "exe(\"Jeux\" cassé\r\n");
+    maj_globale(store());
+    EXPECT_EQ(files.content("C:\\Kavel\\toi.ctx"), "exe(\"Jeux\" cassé\r\n");
+    EXPECT_FALSE(files.content("C:\\Kavel\\agenda.maj"));
+}
+
+} // namespace
+} // namespace kavel::store::testing
