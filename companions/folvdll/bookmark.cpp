@@ -1,0 +1,130 @@
+// The favourites of the user's browser, written as the explorer reads them: a "[divers]" line, then for
+// each favourite N a line "nameN=" with its title and a line "pathN=" with its address, in Windows-1252.
+// The favourites are the .url files of the user's Favorites folder and its subfolders.
+
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string to_ansi(const std::wstring& text)
+{
+    if (text.empty())
+        return {};
+    const int size = WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, text.data(),
+                                         static_cast<int>(text.size()), nullptr, 0, "?", nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()), bytes.data(),
+                        size, "?", nullptr);
+    return bytes;
+}
+
+struct Favourite {
+    std::string title, address;
+};
+
+/// One line each: a line break inside would end the entry early.
+std::string one_line(std::string text)
+{
+    for (char& c : text) {
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return text;
+}
+
+void collect(const std::wstring& folder, std::vector<Favourite>& favourites, int depth)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    std::vector<std::wstring> subfolders;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name == L"." || name == L"..")
+            continue;
+        const std::wstring path = folder + L"\\" + name;
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            // Links to other folders are not followed: they may lead back here.
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+                subfolders.push_back(path);
+            continue;
+        }
+        if (name.size() <= 4 || _wcsicmp(name.c_str() + name.size() - 4, L".url") != 0)
+            continue;
+        std::vector<wchar_t> address(4096);
+        const DWORD length = GetPrivateProfileStringW(L"InternetShortcut", L"URL", L"", address.data(),
+                                                      static_cast<DWORD>(address.size()), path.c_str());
+        if (length == 0)
+            continue;
+        favourites.push_back({one_line(to_ansi(name.substr(0, name.size() - 4))),
+                              one_line(to_ansi(std::wstring(address.data(), length)))});
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    if (depth >= 32)
+        return;
+    for (const std::wstring& subfolder : subfolders)
+        collect(subfolder, favourites, depth + 1);
+}
+
+std::wstring own_folder()
+{
+    HMODULE self = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&own_folder), &self);
+    std::vector<wchar_t> path(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(self, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return L".";
+        if (length < path.size()) {
+            std::wstring folder(path.data(), length);
+            return folder.substr(0, folder.find_last_of(L'\\'));
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+/// Replaces the file whole, or leaves it as it was.
+void save(const std::wstring& path, const std::string& bytes)
+{
+    const std::wstring temporary = path + L".tmp";
+    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    const bool whole = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                       written == bytes.size() && FlushFileBuffers(file);
+    CloseHandle(file);
+    if (!whole ||
+        !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        DeleteFileW(temporary.c_str());
+}
+
+} // namespace
+
+extern "C" __declspec(dllexport) void bookmark()
+{
+    wchar_t favourites_folder[MAX_PATH] = {};
+    std::vector<Favourite> favourites;
+    if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_FAVORITES, nullptr, SHGFP_TYPE_CURRENT, favourites_folder)))
+        collect(favourites_folder, favourites, 0);
+    std::string text = "[divers]\r\n";
+    for (std::size_t n = 1; n <= favourites.size(); ++n) {
+        const Favourite& favourite = favourites[n - 1];
+        text += "name" + std::to_string(n) + "=" + favourite.title + "\r\n";
+        text += "path" + std::to_string(n) + "=" + favourite.address + "\r\n";
+    }
+    save(own_folder() + L"\\folvbook.txt", text);
+}
+
+BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID)
+{
+    return TRUE;
+}
