@@ -1,0 +1,134 @@
+// The first exploration and an update on the machine itself: real shortcuts, folders and .url files.
+#include "explorer/store/update.h"
+#include "platform/win32/handle.h"
+#include "platform/win32/machine.h"
+#include "platform/win32/wide.h"
+#include "tests/explorer/store/store_fixture.h"
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace kavel::store::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using win32::narrow;
+using win32::widen;
+
+std::string special_folder(int csidl)
+{
+    wchar_t path[MAX_PATH] = {};
+    EXPECT_TRUE(
+        SUCCEEDED(SHGetFolderPathW(nullptr, csidl | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, path)));
+    return narrow(path);
+}
+
+void write_file(const std::string& path, std::string_view bytes)
+{
+    fs::create_directories(fs::path(widen(path)).parent_path());
+    std::ofstream(fs::path(widen(path)), std::ios::binary) << bytes;
+}
+
+void make_shortcut(const std::string& path, const std::string& target, const std::string& working_folder)
+{
+    fs::create_directories(fs::path(widen(path)).parent_path());
+    win32::ComScope com;
+    win32::ComPtr<IShellLinkW> link;
+    ASSERT_HRESULT_SUCCEEDED(
+        CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.put_void()));
+    link->SetPath(widen(target).c_str());
+    link->SetWorkingDirectory(widen(working_folder).c_str());
+    win32::ComPtr<IPersistFile> file;
+    ASSERT_HRESULT_SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.put_void()));
+    ASSERT_HRESULT_SUCCEEDED(file->Save(widen(path).c_str(), TRUE));
+}
+
+class WindowsExplorationTest : public ::testing::Test {
+protected:
+    WindowsExplorationTest()
+    {
+        const std::string tag = "Kavel essai " + std::to_string(GetCurrentProcessId());
+        product = fs::current_path().string();
+        programs = fs::temp_directory_path().string() + tag;
+        desktop_folder = special_folder(CSIDL_COMMON_DESKTOPDIRECTORY) + "\\" + tag;
+        menu_folder = special_folder(CSIDL_COMMON_PROGRAMS) + "\\" + tag;
+        documents_folder = special_folder(CSIDL_PERSONAL) + "\\" + tag;
+        favourite = special_folder(CSIDL_FAVORITES) + "\\" + tag + ".url";
+        write_file(product + "\\folvkavel.cfg", configuration_de_test);
+    }
+    ~WindowsExplorationTest() override
+    {
+        std::error_code ignored;
+        for (const std::string& folder : {programs, desktop_folder, menu_folder, documents_folder})
+            fs::remove_all(fs::path(widen(folder)), ignored);
+        fs::remove(fs::path(widen(favourite)), ignored);
+        for (const char* file : {"folvkavel.cfg", "biblio.uti", "testeur.ctx", "testeur.~cx", "folvbook.txt"})
+            fs::remove(fs::path(widen(product + "\\" + file)), ignored);
+    }
+
+    Machine machine()
+    {
+        return {*system.files, *system.shell, *system.shell_helpers, *system.clock, *system.sound,
+                observer,      product};
+    }
+
+    win32::Machine system;
+    RecordingObserver observer;
+    std::string product, programs, desktop_folder, menu_folder, documents_folder, favourite;
+};
+
+TEST_F(WindowsExplorationTest, ANewUsersLibraryHoldsWhatTheMachineHolds)
+{
+    write_file(programs + "\\jeu d'été.exe", "MZ");
+    write_file(programs + "\\outil.exe", "MZ");
+    make_shortcut(menu_folder + "\\Jeu d'été.lnk", programs + "\\jeu d'été.exe", programs);
+    make_shortcut(desktop_folder + "\\Outil.lnk", programs + "\\outil.exe", "");
+    write_file(menu_folder + "\\Cassé.lnk", "no shortcut at all");
+    write_file(documents_folder + "\\Sous\\lettre.doc", "texte");
+    write_file(favourite, "[InternetShortcut]\r\nURL=http://example.invalid/kavel\r\n");
+
+    Store store(machine());
+    store.utilisateurs.crée({"testeur"});
+    choisit_utilisateur(store, "testeur");
+    const library::BiblioCtx& library = store.bibliothèque.faits();
+
+    const std::string game = text::upper(programs + "\\jeu d'été.exe");
+    EXPECT_TRUE(library.exed.first([&](const library::Exed& e) {
+        return e.cible == game && e.nom == "Jeu d'été";
+    })) << game;
+    const std::string folder_name = desktop_folder.substr(desktop_folder.rfind('\\') + 1);
+    EXPECT_TRUE(library.lnk_dossier.first([&](const library::LnkDossier& l) {
+        return l.dossier == folder_name && l.nom == "Outil" &&
+               l.cible == text::upper(programs + "\\outil.exe");
+    }));
+    EXPECT_TRUE(library.docu.contains({"doc", documents_folder + "\\Sous\\lettre.doc", ""}));
+    EXPECT_TRUE(library.docu_net.first([&](const library::DocuNet& n) {
+        return n.url == "http://example.invalid/kavel" && n.origine == "net";
+    }));
+    EXPECT_TRUE(fs::exists(fs::path(widen(product + "\\testeur.ctx"))));
+
+    // The game's shortcut goes: once filed, the program leaves the library and is reported.
+    Bibliothèque& bibliothèque = store.bibliothèque;
+    const Index& index = bibliothèque.index();
+    for (std::size_t line = 0; line < index.nb_éléments(Liste::divers()); ++line) {
+        const ÉlémentId id = *index.trouve_nième(Liste::divers(), line);
+        if (cible(*index.élément(id)) == game) {
+            ASSERT_TRUE(bibliothèque.déplace(id, Liste::programmes("Jeux")));
+            break;
+        }
+    }
+    fs::remove(fs::path(widen(menu_folder + "\\Jeu d'été.lnk")));
+    maj_des_exécutables(store);
+    EXPECT_EQ(observer.gone, (std::vector<std::string>{"Jeu d'été (Jeux)"}));
+    EXPECT_TRUE(store.bibliothèque.faits().exe.empty());
+    EXPECT_EQ(fs::current_path().string(), product) << "the current folder never changes";
+}
+
+} // namespace
+} // namespace kavel::store::testing
