@@ -13,7 +13,7 @@
 namespace kavel::explorer {
 namespace {
 
-const std::filesystem::path dossier = std::filesystem::path(__FILE__).parent_path() / "../../data/kavel";
+const std::filesystem::path dossier = std::filesystem::path(KAVEL_SOURCE_DIR) / "data/kavel";
 
 /// A 24-bit bottom-up picture, as the renderer writes them.
 struct Image {

@@ -67,7 +67,7 @@ TEST(Settings, RewrittenOnlyWithColoursAndDiskSpace)
 /// The shipped file as the build ships it: in Windows-1252.
 std::string fichier_livré()
 {
-    std::ifstream f(std::filesystem::path(__FILE__).parent_path() / "../../data/kavel/folvarin.ini");
+    std::ifstream f(std::filesystem::path(KAVEL_SOURCE_DIR) / "data/kavel/folvarin.ini");
     std::string utf8{std::istreambuf_iterator<char>(f), {}}, texte;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         auto b = static_cast<unsigned char>(utf8[i]);
