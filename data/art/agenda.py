@@ -8,9 +8,10 @@ Run it again after changing anything here; the pictures are committed.
 
 import math
 import os
+import struct
 import sys
 
-from raster import Canvas, mix, shade
+from raster import Canvas, clamp, mix, shade
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "kavel", "agenda")
@@ -444,8 +445,96 @@ def pictures():
     return p
 
 
+def icon_image(size):
+    c = Canvas(size, size, (255, 255, 255))
+    k = size / 32
+    c.roundrect(2 * k, 3 * k, 27 * k, 30 * k, 3 * k, COVER)
+    c.roundrect(5 * k, 4 * k, 26 * k, 28 * k, 2 * k, PAPER)
+    for y in (8, 13, 18, 23):
+        c.hline(int(8 * k), int(23 * k), int(y * k), (206, 218, 234))
+    for top, colour in ((5, TABS[0][3]), (12, TABS[1][3]), (19, TABS[2][3])):
+        c.roundrect(25 * k, top * k, 30 * k, (top + 6) * k, 1.5 * k, colour)
+    bubble_k(c, 15 * k, 16 * k, 7.5 * k, ORANGE)
+    return c
+
+
+def ico(images):
+    """An icon file of 32-bit images, transparent outside the drawing's white."""
+    head = struct.pack("<HHH", 0, 1, len(images))
+    entries, bodies = b"", b""
+    offset = 6 + 16 * len(images)
+    for c in images:
+        rows = []
+        for y in range(c.h - 1, -1, -1):
+            row = bytearray()
+            for r, g, b in c.px[y]:
+                a = 0 if (r, g, b) == (255.0, 255.0, 255.0) else 255
+                row += bytes((clamp(b), clamp(g), clamp(r), a))
+            rows.append(bytes(row))
+        mask_stride = ((c.w + 31) // 32) * 4
+        body = struct.pack("<IiiHHIIiiII", 40, c.w, c.h * 2, 1, 32, 0, 0, 0, 0, 0, 0) + b"".join(rows)
+        body += bytes(mask_stride * c.h)
+        entries += struct.pack("<BBBBHHII", c.w, c.h, 0, 0, 1, 32, len(body), offset)
+        bodies += body
+        offset += len(body)
+    return head + entries + bodies
+
+
+def cursor():
+    """The drag cursor: an arrow over a small hatched box, hot spot at the top left."""
+    w = h = 32
+    arrow = [
+        "X...........",
+        "XX..........",
+        "X.X.........",
+        "X..X........",
+        "X...X.......",
+        "X....X......",
+        "X.....X.....",
+        "X......X....",
+        "X.......X...",
+        "X....XXXXX..",
+        "X..X..X.....",
+        "X.X...X.....",
+        "XX.....X....",
+        "X......X....",
+    ]
+    black = [[False] * w for _ in range(h)]
+    shown = [[False] * w for _ in range(h)]
+    for y, line in enumerate(arrow):
+        for x, ch in enumerate(line):
+            if ch == "X":
+                black[y][x] = shown[y][x] = True
+            elif ch == "." and x < line.rfind("X"):
+                shown[y][x] = True  # white inside the arrow
+    for y in range(16, 28):
+        for x in range(8, 24):
+            edge = y in (16, 27) or x in (8, 23)
+            shown[y][x] = True
+            black[y][x] = edge or (x + y) % 3 == 0
+    xor_rows, and_rows = [], []
+    for y in range(h - 1, -1, -1):
+        xr, ar = bytearray(4), bytearray(4)
+        for x in range(w):
+            if shown[y][x] and not black[y][x]:
+                xr[x // 8] |= 0x80 >> (x % 8)
+            if not shown[y][x]:
+                ar[x // 8] |= 0x80 >> (x % 8)
+        xor_rows.append(bytes(xr))
+        and_rows.append(bytes(ar))
+    body = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 1, 0, 0, 0, 0, 2, 0)
+    body += bytes((0, 0, 0, 0, 255, 255, 255, 0)) + b"".join(xor_rows) + b"".join(and_rows)
+    return struct.pack("<HHH", 0, 2, 1) + struct.pack("<BBBBHHII", w, h, 2, 0, 0, 0, len(body), 22) + body
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    resources = os.path.join(HERE, "..", "..", "explorer", "ui")
+    if not sys.argv[1:]:
+        with open(os.path.join(resources, "folvarin.ico"), "wb") as f:
+            f.write(ico([icon_image(32), icon_image(16)]))
+        with open(os.path.join(resources, "glisser.cur"), "wb") as f:
+            f.write(cursor())
     only = set(sys.argv[1:])
     for name, canvas in pictures().items():
         if only and name not in only:

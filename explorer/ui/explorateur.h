@@ -1,0 +1,123 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "explorer/agenda.h"
+#include "explorer/commands.h"
+#include "explorer/guards.h"
+#include "explorer/pictures.h"
+#include "explorer/settings.h"
+#include "explorer/store/store.h"
+#include "platform/os/trace.h"
+#include "platform/win32/machine.h"
+#include "platform/win32/ui/application.h"
+#include "platform/win32/ui/cursor.h"
+#include "platform/win32/ui/gdi.h"
+
+namespace kavel::explorer::ui {
+
+namespace wl = kavel::ui;
+
+/// The class by which a second copy finds the running one.
+inline constexpr auto classe_agenda = "KavelAgenda";
+
+/// Where the report of an update lies, over the right page.
+inline constexpr os::Rect rect_rapport{360, 22, 585, 428};
+
+/// The explorer's windows over its state: the task window drawn as an agenda, its buttons and lists, the
+/// start screen, the report of an update and the dialogs.
+class Explorateur final : public Écran, public store::Observer {
+public:
+    Explorateur(wl::Application& app, win32::Machine& machine, std::string dossier, os::Trace& trace);
+    ~Explorateur() override;
+
+    /// Builds the agenda and opens the start screen. False if the explorer must end (the error was
+    /// reported, or the user gave up).
+    bool démarre();
+    wl::Window fenêtre() const { return agenda_; }
+
+    // Écran
+    void joue(std::string_view son) override;
+    bool demande_enregistrer() override;
+    void ouvre_couverture() override;
+    void refait_page() override;
+    void repeint(std::span<const store::Liste> listes) override;
+    void repeint_tout() override;
+    void termine() override;
+    void signale(const std::exception& erreur) override;
+
+    // store::Observer
+    void traite_événements() override;
+    void curseur_attente(bool attente) override;
+    void trace(std::string_view ligne) override;
+    void ouvre_rapport() override;
+    void ajout_liste_scrolling(std::span<const std::string> trouvés) override;
+    void termine_rapport(std::span<const std::string> disparus) override;
+    void ouvre_exploration() override;
+    void ferme_exploration() override;
+    std::optional<store::Portée> demande_portée(bool plusieurs_disques) override;
+    bool demande_continuer(std::string_view texte) override;
+    void note(std::string_view titre, std::string_view texte) override;
+    void signale_inexistant(std::string_view texte) override;
+
+private:
+    bool événement_agenda(wl::Window w, const wl::Event& e);
+    bool événement_liste(const store::Liste& liste, wl::Window w, const wl::Event& e);
+    void crée_boutons();
+    void dispose_boutons();
+    void peint_agenda(wl::Painter& p);
+    void peint_liste(const ListeAffichée& liste, wl::Painter& p);
+    void bouton_souris(int id);
+    void bouton_clavier(int id);
+    void défile(int id);
+    void lance_kavel(bool gauche);
+    void appui_agenda(os::Point at);
+    void fin();
+
+    void crée_couverture();
+    bool événement_couverture(wl::Window w, const wl::Event& e);
+    void peint_couverture(wl::Painter& p);
+    void nouvel_utilisateur();
+    void ferme_rapport();
+    void montre_bouton_rapport();
+
+    wl::Application& app_;
+    win32::Machine& machine_;
+    std::string dossier_;
+    os::Trace& trace_;
+    Réglages réglages_;
+    std::optional<CouleursListes> couleurs_;
+    std::optional<store::Machine> machine_store_;
+    std::unique_ptr<store::Store> store_;
+    std::unique_ptr<Agenda> modèle_;
+    Ouvertures ouvertures_;
+    std::unique_ptr<Commandes> commandes_;
+    std::unique_ptr<Coquilles> coquilles_;
+
+    std::array<std::optional<wl::Picture>, picture_files.size()> images_;
+
+    wl::Window agenda_;
+    std::map<int, wl::Window> boutons_;
+    std::vector<std::pair<store::Liste, wl::Window>> listes_;
+    wl::Window couverture_;
+    wl::Window exploration_;
+    wl::Window rapport_, trouvés_, disparus_, fermeture_rapport_;
+    unsigned clignotement_ = 0;
+    bool rouge_ = false;
+    std::optional<std::size_t> nombre_trouvés_;
+    std::vector<std::unique_ptr<wl::WaitCursor>> attentes_;
+    unsigned veille_coquilles_ = 0;
+    bool première_peinture_ = true;
+    /// A drag of the window: the pointer on the screen at its last step.
+    std::optional<os::Point> glisser_;
+    bool fini_ = false;
+
+    const wl::Picture* image(Picture p) const;
+};
+
+} // namespace kavel::explorer::ui

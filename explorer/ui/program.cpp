@@ -1,0 +1,91 @@
+// The library explorer: one agenda per machine, which a second start brings to the front.
+
+#include "explorer/ui/explorateur.h"
+#include "platform/facts/fact_file.h"
+#include "platform/text/runtime_error.h"
+#include "platform/win32/machine.h"
+#include "platform/win32/ui/application.h"
+
+namespace kavel::explorer::ui {
+namespace {
+
+/// The task window of the copy that holds the lock, as the low bits of its handle.
+struct HandlePrincipal {
+    std::uint32_t fenêtre = 0;
+
+    static constexpr auto functor = "handle_principal";
+    auto fields() { return std::tie(fenêtre); }
+};
+
+struct InstanceHap {
+    facts::Table<HandlePrincipal> handle_principal;
+
+    static constexpr auto fichier = "folvarin.hap";
+    auto tables() { return std::tie(handle_principal); }
+};
+
+/// Brings the running copy to the front, if the handle it left is still a live agenda.
+void passe_la_main(win32::Machine& machine, const std::string& dossier)
+{
+    InstanceHap hap;
+    try {
+        facts::consult(*machine.files, dossier + "\\" + InstanceHap::fichier, hap);
+    } catch (const RuntimeError&) {
+        return; // written just after the lock was taken: nothing to hand over to yet
+    }
+    const HandlePrincipal* h = hap.handle_principal.first();
+    if (!h)
+        return;
+    const auto fenêtre = static_cast<os::WindowId>(h->fenêtre);
+    auto info = machine.desktop->describe(fenêtre);
+    if (!info || info->class_name != classe_agenda)
+        return;
+    machine.desktop->restore(fenêtre);
+    machine.desktop->activate(fenêtre);
+}
+
+int explore()
+{
+    win32::Machine machine;
+    wl::Application app;
+    const std::string dossier = machine.files->current_folder();
+
+    std::unique_ptr<os::OutputFile> verrou;
+    try {
+        verrou = machine.files->open(dossier + "\\folvarin.tra", os::OpenMode::exclusive);
+    } catch (const RuntimeError& erreur) {
+        if (erreur.code() == os::error_code(os::FileError::sharing_violation)) {
+            passe_la_main(machine, dossier);
+            return 0;
+        }
+        app.report(wl::program_error(erreur));
+        return 1;
+    }
+    os::Trace trace;
+    trace.redirect(std::move(verrou));
+
+    Explorateur explorateur(app, machine, dossier, trace);
+    try {
+        if (!explorateur.démarre()) {
+            explorateur.termine();
+            return 0;
+        }
+        InstanceHap hap;
+        hap.handle_principal.append({os::low_bits(explorateur.fenêtre().id())});
+        facts::save(*machine.files, dossier + "\\" + InstanceHap::fichier, hap);
+    } catch (const std::exception& erreur) {
+        // A half-built agenda must not go on holding the lock, nor act.
+        app.report(wl::program_error(erreur));
+        explorateur.termine();
+        return 1;
+    }
+    return app.run();
+}
+
+} // namespace
+} // namespace kavel::explorer::ui
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+{
+    return kavel::explorer::ui::explore();
+}
