@@ -158,6 +158,9 @@ std::optional<LRESULT> parent_event(WindowState& state, UINT message, WPARAM wpa
     }
     if ((message >= WM_USER && message < WM_APP) || (message >= 0xC000 && message <= 0xFFFF))
         return taken(app.dispatch(state, NativeMessage{message, wparam, lparam}));
+    // Data that another program hands over; its block lives only while this message is handled.
+    if (message == WM_COPYDATA)
+        return app.dispatch(state, NativeMessage{message, wparam, lparam}) ? TRUE : FALSE;
     return {};
 }
 

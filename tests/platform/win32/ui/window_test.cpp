@@ -93,6 +93,25 @@ TEST_F(WindowTest, MessagesFromOtherProgramsComeAsTheyAre)
     EXPECT_EQ(seen[1].wparam, 991u);
 }
 
+TEST_F(WindowTest, DataHandedOverByAnotherProgramIsReadWhileItsMessageIsHandled)
+{
+    std::string received;
+    Window window = make_window([&](Window, const Event& event) {
+        const auto* message = std::get_if<NativeMessage>(&event);
+        if (!message || message->code != WM_COPYDATA)
+            return false;
+        const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(message->lparam);
+        received.assign(static_cast<const char*>(data.lpData), data.cbData);
+        return data.dwData == 1;
+    });
+    std::string phrase = "ouvre le courrier";
+    COPYDATASTRUCT data{1, static_cast<DWORD>(phrase.size()), phrase.data()};
+    EXPECT_EQ(SendMessageW(window.handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), TRUE);
+    EXPECT_EQ(received, phrase);
+    data.dwData = 2;
+    EXPECT_EQ(SendMessageW(window.handle(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), FALSE);
+}
+
 TEST_F(WindowTest, TimersTickUntilStopped)
 {
     std::vector<unsigned> ticks;
