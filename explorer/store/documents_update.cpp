@@ -61,15 +61,49 @@ std::string clé_docu(std::string_view clé, std::string_view chemin)
     return résultat;
 }
 
+/// The keys of the documents, by the last part of their extension: one look per file finds the few
+/// keys that it can be a document of.
+class Extensions {
+public:
+    explicit Extensions(const std::vector<std::string>& clés) : clés_(clés)
+    {
+        for (std::size_t i = 0; i < clés.size(); ++i) {
+            if (clés[i].empty())
+                continue;
+            const auto point = clés[i].rfind('.');
+            par_fin_[text::lower(point == std::string::npos ? clés[i] : clés[i].substr(point + 1))].push_back(
+                i);
+        }
+    }
+
+    /// Calls `trouvé` with each key of which the file is a document.
+    template<typename Trouvé>
+    void pour_chaque_clé(std::string_view nom, Trouvé&& trouvé) const
+    {
+        const auto point = nom.rfind('.');
+        if (point == std::string_view::npos)
+            return;
+        auto candidates = par_fin_.find(text::lower(nom.substr(point + 1)));
+        if (candidates == par_fin_.end())
+            return;
+        for (std::size_t i : candidates->second) {
+            const std::string& clé = clés_[i];
+            if (nom.size() > clé.size() + 1 && nom[nom.size() - clé.size() - 1] == '.' &&
+                text::equal_ignoring_case(nom.substr(nom.size() - clé.size()), clé))
+                trouvé(clé);
+        }
+    }
+
+private:
+    const std::vector<std::string>& clés_;
+    std::unordered_map<std::string, std::vector<std::size_t>> par_fin_;
+};
+
 /// The documents of the keys that lie in the folders, found by one walk of each.
 std::vector<Docu> cherche_documents(const Machine& machine, const std::vector<std::string>& clés,
                                     const std::vector<std::string>& dossiers)
 {
-    std::vector<std::string> extensions;
-    for (const std::string& clé : clés) {
-        if (!clé.empty())
-            extensions.push_back("." + clé);
-    }
+    const Extensions extensions(clés);
     std::vector<Docu> trouvés;
     Respiration respire(machine);
     for (const std::string& racine : dossiers) {
@@ -79,14 +113,10 @@ std::vector<Docu> cherche_documents(const Machine& machine, const std::vector<st
                 return e.is_folder && dossier_de_cache(text::join_path(dossier, e.name));
             });
             for (const os::Entry& e : entrées) {
-                if (e.is_folder)
-                    continue;
-                for (std::size_t i = 0; i < extensions.size(); ++i) {
-                    const std::string& extension = extensions[i];
-                    if (e.name.size() > extension.size() &&
-                        text::equal_ignoring_case(
-                            std::string_view(e.name).substr(e.name.size() - extension.size()), extension))
-                        trouvés.push_back({clés[i], text::join_path(dossier, e.name), ""});
+                if (!e.is_folder) {
+                    extensions.pour_chaque_clé(e.name, [&](const std::string& clé) {
+                        trouvés.push_back({clé, text::join_path(dossier, e.name), ""});
+                    });
                 }
             }
             return os::Walk::go_on;
@@ -170,10 +200,9 @@ bool mise_à_jour_docs(const Machine& machine, library::BiblioCtx& faits, const 
     }
 
     std::vector<Docu> trouvés = cherche_documents(machine, clés, dossiers);
-    std::unordered_map<std::string, std::size_t> reste_à_reprendre = connus;
     for (Docu& d : trouvés) {
-        auto connu = reste_à_reprendre.find(clé_docu(d.clé, d.chemin));
-        if (connu != reste_à_reprendre.end() && connu->second > 0) {
+        auto connu = connus.find(clé_docu(d.clé, d.chemin));
+        if (connu != connus.end() && connu->second > 0) {
             --connu->second;
             continue;
         }
@@ -183,7 +212,7 @@ bool mise_à_jour_docs(const Machine& machine, library::BiblioCtx& faits, const 
 
     // One found document cancels one known; the known ones left over have vanished.
     bool changé = false;
-    std::unordered_map<std::string, std::size_t> à_retirer = std::move(reste_à_reprendre);
+    std::unordered_map<std::string, std::size_t> à_retirer = std::move(connus);
     std::erase_if(à_retirer, [](const auto& paire) { return paire.second == 0; });
     if (à_retirer.empty())
         return false;
