@@ -54,6 +54,14 @@ function(kavel_ship)
         message(WARNING "No ${KAVEL_HOST_KVTOOL}: the knowledge bases are not compiled (scripts/build makes it)")
     endif()
     add_custom_target(kavel_data ALL DEPENDS ${outputs})
+
+    if(KAVEL_TESTS)
+        # Windows tests need a display; CTest provides a virtual one when there is none.
+        add_test(NAME wine_display_start COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-display start)
+        add_test(NAME wine_display_stop COMMAND ${CMAKE_SOURCE_DIR}/scripts/wine-display stop)
+        set_tests_properties(wine_display_start PROPERTIES FIXTURES_SETUP wine_display)
+        set_tests_properties(wine_display_stop PROPERTIES FIXTURES_CLEANUP wine_display)
+    endif()
 endfunction()
 
 # Once every room has declared its targets.

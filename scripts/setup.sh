@@ -20,7 +20,7 @@ kavel_need() {
 
 # What builds the programs and runs them under Wine.
 kavel_build_packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix googletest libc-bin)
-kavel_wine_packages=(wine wine64 xvfb xauth xdotool openbox fonts-liberation fonts-wine imagemagick procps)
+kavel_wine_packages=(wine wine64 xvfb xauth xdotool openbox fonts-liberation fonts-wine imagemagick procps python3)
 
 # kavel_start_display: starts Xvfb on a free display, and openbox on it; sets DISPLAY.
 # kavel_stop_display ends both. The caller traps EXIT to call it.
@@ -41,9 +41,11 @@ kavel_start_display() {
     kavel_say "Virtual display $DISPLAY"
 }
 kavel_stop_display() {
-    [ -n "$kavel_openbox_pid" ] && kill "$kavel_openbox_pid" 2>/dev/null && wait "$kavel_openbox_pid" 2>/dev/null
-    [ -n "$kavel_xvfb_pid" ] && kill "$kavel_xvfb_pid" 2>/dev/null && wait "$kavel_xvfb_pid" 2>/dev/null
+    local pid
+    for pid in $kavel_openbox_pid $kavel_xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     kavel_openbox_pid=
     kavel_xvfb_pid=
-    return 0
 }

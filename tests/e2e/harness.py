@@ -1,0 +1,195 @@
+"""Drives real Windows programs under Wine, with real mouse and keyboard input, for the end-to-end tests.
+
+Each test gets a fresh copy of the product folder and starts programs in it. Windows and controls are read
+through kvprobe, input goes through xdotool to the display, and every wait is for a condition, within a time
+limit. A failing test leaves a screenshot beside its product folder. Whatever the test started is ended
+when it finishes: the tests run in a Wine prefix of their own, whose server is stopped.
+"""
+
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+import traceback
+from dataclasses import dataclass, field
+from pathlib import Path
+
+SOURCE = Path(os.environ.get("KAVEL_SOURCE", Path(__file__).resolve().parents[2]))
+WINE_RUN = SOURCE / "scripts" / "wine-run"
+PREFIX = SOURCE / "build" / "wine" / "e2e"
+
+
+class Timeout(AssertionError):
+    pass
+
+
+@dataclass
+class Window:
+    handle: int
+    parent: int
+    class_name: str
+    text: str
+    id: int
+    visible: bool
+    process: int
+    rect: tuple
+    items: list = field(default_factory=list)
+
+    @property
+    def centre(self):
+        left, top, right, bottom = self.rect
+        return (left + right) // 2, (top + bottom) // 2
+
+
+def wine_environment():
+    environment = dict(os.environ)
+    environment["KAVEL_WINEPREFIX"] = str(PREFIX)
+    if not environment.get("DISPLAY"):
+        recorded = SOURCE / "build" / "wine" / "display"
+        if recorded.exists():
+            environment["DISPLAY"] = recorded.read_text().strip()
+    return environment
+
+
+class Product:
+    """A fresh product folder, the programs started in it, and the desktop they show."""
+
+    def __init__(self, name):
+        work = Path(os.environ.get("KAVEL_E2E_WORK", SOURCE / "build" / "e2e"))
+        self.folder = work / name / "kavel"
+        self.screenshot = work / name / "failure.png"
+        shutil.rmtree(self.folder.parent, ignore_errors=True)
+        product = os.environ.get("KAVEL_PRODUCT")
+        if product and Path(product).is_dir():
+            shutil.copytree(product, self.folder)
+        else:
+            self.folder.mkdir(parents=True)
+        for program in os.environ.get("KAVEL_E2E_PROGRAMS", "").split(os.pathsep):
+            if program:
+                shutil.copy2(program, self.folder)
+        self.environment = wine_environment()
+        if not self.environment.get("DISPLAY"):
+            raise RuntimeError("no display: run through CTest or scripts/test")
+        self.started = []
+        self.log = open(self.folder.parent / "wine.log", "wb")
+
+    # Programs
+
+    def start(self, program, *arguments):
+        process = subprocess.Popen([str(WINE_RUN), program, *arguments], cwd=self.folder,
+                                   env=self.environment, stdin=subprocess.DEVNULL,
+                                   stdout=self.log, stderr=subprocess.STDOUT)
+        self.started.append(process)
+        return process
+
+    def file(self, name):
+        return self.folder / name
+
+    # Reading the desktop
+
+    def windows(self):
+        # Through a file: Wine's own processes, started by the first program, keep any pipe open.
+        listing = self.folder.parent / "windows.json"
+        with open(listing, "wb") as output:
+            subprocess.run([str(WINE_RUN), os.environ["KAVEL_PROBE"]], env=self.environment,
+                           stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.DEVNULL, timeout=60)
+        output = listing.read_bytes()
+        windows = []
+        for line in output.decode("utf-8", "replace").splitlines():
+            if line.startswith("{"):
+                data = json.loads(line)
+                windows.append(Window(data["handle"], data["parent"], data["class"], data["text"],
+                                      data["id"], data["visible"], data["process"], tuple(data["rect"]),
+                                      data["items"]))
+        return windows
+
+    def window(self, text=None, class_name=None):
+        """The visible top-level window of that title or class, once it is there."""
+        def found():
+            for window in self.windows():
+                if window.visible and window.parent == 0 and (text is None or window.text == text) and \
+                        (class_name is None or window.class_name == class_name):
+                    return window
+            return None
+        return wait_for(found, f"window {text or class_name!r}")
+
+    def control(self, window, control_id):
+        for candidate in self.windows():
+            if candidate.parent == window.handle and candidate.id == control_id:
+                return candidate
+        return None
+
+    def wait_for_control(self, window, control_id, condition, what):
+        def check():
+            control = self.control(window, control_id)
+            return control if control and condition(control) else None
+        return wait_for(check, what)
+
+    # Input, as a person gives it
+
+    def click(self, window):
+        x, y = window.centre
+        xdotool("mousemove", "--sync", str(x), str(y))
+        xdotool("click", "1")
+
+    def type(self, text):
+        xdotool("type", "--delay", "30", text)
+
+    def key(self, *keys):
+        xdotool("key", "--delay", "30", *keys)
+
+    # The end
+
+    def take_screenshot(self):
+        subprocess.run(["import", "-window", "root", str(self.screenshot)], env=self.environment,
+                       stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
+        return self.screenshot
+
+    def close(self):
+        environment = dict(self.environment, WINEPREFIX=str(PREFIX))
+        subprocess.run(["wineserver", "-k"], env=environment, capture_output=True, timeout=60)
+        for process in self.started:
+            try:
+                process.wait(timeout=20)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        subprocess.run(["wineserver", "-w"], env=environment, capture_output=True, timeout=60)
+        self.log.close()
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], env=wine_environment(), check=True, capture_output=True, timeout=30)
+
+
+def wait_for(condition, what, timeout=30.0):
+    """The first true value of `condition`, asked again and again until `timeout` seconds have passed."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Timeout(f"gave up waiting for {what} after {timeout:.0f} s")
+        time.sleep(0.2)
+
+
+def main(tests):
+    """Runs each test function `test_...(product)` of the calling file with a fresh product."""
+    failed = 0
+    for name, test in tests.items():
+        if not name.startswith("test_") or not callable(test):
+            continue
+        product = Product(name)
+        try:
+            test(product)
+            print(f"[  PASSED  ] {name}")
+        except Exception:  # A failing test is told and the next one runs.
+            failed += 1
+            traceback.print_exc()
+            print(f"[  FAILED  ] {name}; screenshot: {product.take_screenshot()}")
+        finally:
+            product.close()
+    sys.exit(1 if failed else 0)

@@ -1,0 +1,100 @@
+// kvprobe: prints every window of the desktop, top-level ones and their descendants, one JSON object a
+// line, for the end-to-end tests to read: handle, parent, class, text, control id, visibility, the
+// rectangle on the screen and the items of list and combo boxes. Text is UTF-8.
+
+#include "platform/win32/machine.h"
+#include "platform/win32/wide.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using namespace kavel;
+
+std::string utf8(std::wstring_view text)
+{
+    int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                   nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size, nullptr,
+                        nullptr);
+    return result;
+}
+
+std::string json_text(std::string_view cp1252)
+{
+    std::string result = "\"";
+    for (char c : utf8(win32::widen(cp1252))) {
+        if (c == '"' || c == '\\') {
+            result += '\\';
+            result += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            result += escaped;
+        } else {
+            result += c;
+        }
+    }
+    return result + "\"";
+}
+
+/// The items of a list or combo box; other windows have none.
+std::string items_of(HWND window, const std::string& class_name)
+{
+    UINT count_message = 0, length_message = 0, text_message = 0;
+    if (CompareStringOrdinal(win32::widen(class_name).c_str(), -1, L"ListBox", -1, TRUE) == CSTR_EQUAL) {
+        count_message = LB_GETCOUNT, length_message = LB_GETTEXTLEN, text_message = LB_GETTEXT;
+    } else if (CompareStringOrdinal(win32::widen(class_name).c_str(), -1, L"ComboBox", -1, TRUE) ==
+               CSTR_EQUAL) {
+        count_message = CB_GETCOUNT, length_message = CB_GETLBTEXTLEN, text_message = CB_GETLBTEXT;
+    } else {
+        return "[]";
+    }
+    std::string result = "[";
+    DWORD_PTR count = 0;
+    SendMessageTimeoutW(window, count_message, 0, 0, SMTO_ABORTIFHUNG, 2000, &count);
+    for (WPARAM i = 0; i < count; ++i) {
+        DWORD_PTR length = 0;
+        SendMessageTimeoutW(window, length_message, i, 0, SMTO_ABORTIFHUNG, 2000, &length);
+        std::wstring item(length + 1, L'\0');
+        SendMessageTimeoutW(window, text_message, i, reinterpret_cast<LPARAM>(item.data()), SMTO_ABORTIFHUNG,
+                            2000, &length);
+        item.resize(std::min<std::size_t>(length, item.size()));
+        result += (i ? "," : "") + json_text(win32::narrow(item));
+    }
+    return result + "]";
+}
+
+void print(os::Desktop& desktop, os::WindowId window)
+{
+    auto info = desktop.describe(window);
+    if (!info)
+        return;
+    HWND handle = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(window));
+    RECT rect = {};
+    GetWindowRect(handle, &rect);
+    std::printf("{\"handle\":%llu,\"parent\":%llu,\"class\":%s,\"text\":%s,\"id\":%d,\"visible\":%s,"
+                "\"process\":%lu,\"rect\":[%ld,%ld,%ld,%ld],\"items\":%s}\n",
+                static_cast<unsigned long long>(window), static_cast<unsigned long long>(info->parent),
+                json_text(info->class_name).c_str(), json_text(info->text).c_str(), info->control_id,
+                info->visible ? "true" : "false", static_cast<unsigned long>(info->process), rect.left,
+                rect.top, rect.right, rect.bottom, items_of(handle, info->class_name).c_str());
+}
+
+} // namespace
+
+int wmain()
+{
+    auto desktop = win32::make_desktop();
+    for (os::WindowId top : desktop->top_level_windows()) {
+        print(*desktop, top);
+        for (os::WindowId child : desktop->descendants(top))
+            print(*desktop, child);
+    }
+    std::fflush(stdout);
+    return 0;
+}
