@@ -12,7 +12,8 @@ namespace kavel::store {
 namespace {
 
 constexpr std::string_view suffixe_recherche = " (roravezue sur les disques durs)";
-constexpr std::string_view premier_disque = "CDEFGHI";
+/// Disks before C hold floppies; the search goes no further than I.
+constexpr std::string_view lettres_des_disques = "CDEFGHI";
 
 /// The library's text fits the given one if it is the same or ends with it after a backslash; both are
 /// in small letters.
@@ -131,6 +132,18 @@ bool voir_présélection_ini(const Machine& machine, const library::ConfigBiblio
     return changé;
 }
 
+std::vector<std::string> disques_durs(const Machine& machine)
+{
+    std::vector<std::string> disques;
+    for (char lettre : lettres_des_disques) {
+        const std::string racine = std::string(1, lettre) + ":";
+        if (machine.fichiers.drive_type(lettre) == os::DriveType::fixed &&
+            machine.fichiers.is_folder(racine + "\\"))
+            disques.push_back(racine);
+    }
+    return disques;
+}
+
 bool cherche_sur_disques_durs(const Machine& machine, bool disque_du_produit_seulement,
                               const std::vector<DemandeRecherche>& demandes, library::BiblioCtx& faits)
 {
@@ -140,11 +153,7 @@ bool cherche_sur_disques_durs(const Machine& machine, bool disque_du_produit_seu
         if (const auto lettre = text::drive_of(machine.dossier))
             disques.push_back(std::string(1, *lettre) + ":");
     } else {
-        for (char lettre : premier_disque) {
-            const std::string racine = std::string(1, lettre) + ":";
-            if (fichiers.drive_type(lettre) == os::DriveType::fixed && fichiers.is_folder(racine + "\\"))
-                disques.push_back(racine);
-        }
+        disques = disques_durs(machine);
     }
 
     auto servie = [&](const DemandeRecherche& d) {

@@ -38,6 +38,9 @@ bool trouvé_par_une_recherche(const library::Exe& exe, const std::vector<Demand
 bool voir_présélection_ini(const Machine& machine, const library::ConfigBiblio& configuration,
                            library::BiblioCtx& faits, bool favoris = false);
 
+/// The roots ("C:") of the fixed disks from C to I that hold a disk.
+std::vector<std::string> disques_durs(const Machine& machine);
+
 /// Looks on every fixed disk from C to I, or only on the product's disk, for the files that the requests
 /// name, and files the first one found for each as a program without working folder. Folders are listed
 /// once; the walk stops as soon as each request has its program. True if a program was filed.

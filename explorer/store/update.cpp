@@ -66,14 +66,7 @@ std::vector<std::string> dossiers_de(Store& store, Portée portée)
         if (machine.dossier.size() >= 2 && machine.dossier[1] == ':')
             dossiers.push_back(machine.dossier.substr(0, 2));
         break;
-    case Portée::disques_durs:
-        for (char lettre = 'C'; lettre <= 'I'; ++lettre) {
-            const std::string racine = std::string(1, lettre) + ":";
-            if (machine.fichiers.drive_type(lettre) == os::DriveType::fixed &&
-                machine.fichiers.is_folder(racine + "\\"))
-                dossiers.push_back(racine);
-        }
-        break;
+    case Portée::disques_durs: dossiers = disques_durs(machine); break;
     }
     return dossiers;
 }
@@ -107,8 +100,9 @@ void maj_docu(Store& store, std::string_view onglet)
     {
         MiseÀJour maj(store);
         if (onglet == onglet_internet) {
+            const bool avait_des_net = !maj.faits().net.empty();
             if (auto favoris = lit_favoris(machine, maj.faits())) {
-                maj.changé = true; // The old net facts went.
+                maj.changé |= avait_des_net; // The file is there: the old net facts went.
                 maj.changé |= voir_présélection_ini(machine, store.configuration, maj.faits());
                 maj.changé |= compare_favoris(maj.faits(), *favoris, maj.rapport, maj.nouveaux);
             }

@@ -152,5 +152,14 @@ TEST_F(DocumentsUpdateTest, ADeniedFolderDoesNotStopTheWalk)
     EXPECT_TRUE(std::ranges::count(documents(), Docu{"doc", "C:\\Moi\\Documents\\Z\\neuf.doc", ""}) == 1);
 }
 
+TEST_F(DocumentsUpdateTest, ALongWalkLetsEventsThroughOnATimeSlice)
+{
+    for (int n = 0; n < 20; ++n)
+        files.add_file("C:\\Moi\\Documents\\D" + std::to_string(n) + "\\x.doc");
+    fake.clock.step = 10; // Each look at the clock finds 10 ms gone.
+    maj_docu(store(), "Textes");
+    EXPECT_GE(observer.pumps, 8);
+}
+
 } // namespace
 } // namespace kavel::store::testing
