@@ -91,5 +91,29 @@ TEST_F(ExplorationTest, AMergeSkipsALibraryThatCannotBeReadWhole)
     EXPECT_FALSE(files.content("C:\\Kavel\\agenda.maj"));
 }
 
+TEST_F(ExplorationTest, AnUpdateFailingAtAnyFileStepLeavesEveryLibraryWhole)
+{
+    const std::string mine = *files.content("C:\\Kavel\\moi.ctx");
+    const std::string his = *files.content("C:\\Kavel\\toi.ctx");
+    for (int n = 1;; ++n) {
+        files.add_file("C:\\Kavel\\moi.ctx", mine);
+        files.add_file("C:\\Kavel\\toi.ctx", his);
+        files.remove("C:\\Kavel\\agenda.maj");
+        choisit_utilisateur(store(), "moi");
+        files.fail_action(n);
+        try {
+            maj_globale(store());
+        } catch (const RuntimeError&) {
+        }
+        const bool failed = !files.failure_pending();
+        files.fail_action(0);
+        for (const char* user : {"moi", "toi"})
+            EXPECT_NO_THROW(library_file(user)) << user << " after failure " << n;
+        EXPECT_EQ(observer.explorations, 0);
+        if (!failed)
+            break;
+    }
+}
+
 } // namespace
 } // namespace kavel::store::testing
