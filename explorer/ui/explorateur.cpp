@@ -27,11 +27,11 @@ constexpr os::Point contour[] = {{3, 0},     {616, 0}, {620, 4}, {620, 475}, {61
 
 constexpr int événement_rapport = 2222;
 
-bool sous_le_rapport(int id)
+/// A new child window goes under the others: what the report covers is hidden while it is open.
+bool sous_le_rapport(os::Rect r)
 {
-    const BoutonImage* b = bouton_image(id);
-    return b && b->rect.left < rect_rapport.right && b->rect.right > rect_rapport.left &&
-           b->rect.top < rect_rapport.bottom && b->rect.bottom > rect_rapport.top;
+    return r.left < rect_rapport.right && r.right > rect_rapport.left && r.top < rect_rapport.bottom &&
+           r.bottom > rect_rapport.top;
 }
 
 /// Which button acts at once and again while held.
@@ -106,7 +106,20 @@ void Explorateur::crée_boutons()
 {
     for (const BoutonImage& b : boutons) {
         const int id = b.id;
-        ActionsBouton actions{[this, id] { bouton_souris(id); }, [this, id] { bouton_clavier(id); }, {}};
+        ActionsBouton actions{[this, id] { bouton_souris(id); }, [this, id] { bouton_clavier(id); }, {}, {}};
+        if (id == bouton::màj) {
+            // The update's picture takes the lists' colour around its outline.
+            actions.peint = [this](wl::Window b, wl::Painter& p) {
+                const wl::Picture* img = image(Picture::màj);
+                if (!img || !couleurs_) {
+                    p.draw_text({0, 10}, "Abcdefg", wl::TextAnchor::baseline_left);
+                    return;
+                }
+                p.draw_picture(*img, {0, 0});
+                b.set_brush(couleurs_->fond);
+                p.flood_fill({18, 0}, os::colours::black);
+            };
+        }
         // The pictures are read later: the button draws whatever is loaded when it paints.
         boutons_[id] =
             crée_bouton(app_, agenda_, id, b.rect, &images_[static_cast<std::size_t>(b.image)],
@@ -138,10 +151,11 @@ void Explorateur::dispose_boutons()
         for (int id : boutons_saisie_url)
             montre(id, true);
     }
-    if (rapport_)
-        for (const BoutonImage& b : boutons)
-            if (sous_le_rapport(b.id))
-                montre(b.id, false);
+    for (const BoutonImage& b : boutons)
+        if (rapport_ && sous_le_rapport(b.rect))
+            montre(b.id, false);
+    for (auto& [liste, w] : listes_)
+        w.set_state(rapport_ && sous_le_rapport(w.outer_rect()) ? wl::Show::hidden : wl::Show::visible);
 }
 
 bool Explorateur::événement_agenda(wl::Window w, const wl::Event& e)

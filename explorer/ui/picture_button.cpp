@@ -42,7 +42,9 @@ wl::Window crée_bouton(wl::Application& app, wl::Window parent, int id, os::Rec
     spec.class_name = "KavelBouton";
     return app.create_window(spec, [é](wl::Window bouton, const wl::Event& event) {
         if (const auto* p = std::get_if<wl::Paint>(&event)) {
-            if (é->image && *é->image)
+            if (é->actions.peint)
+                é->actions.peint(bouton, p->painter);
+            else if (é->image && *é->image)
                 p->painter.draw_picture(**é->image, {0, 0});
             else
                 p->painter.draw_text({0, 10}, "Abcdefg", wl::TextAnchor::baseline_left);

@@ -22,6 +22,8 @@ struct ActionsBouton {
     std::function<void()> clavier;
     /// The pointer over the button, for its hover label; `dedans` is false once it has left.
     std::function<void(wl::Window bouton, bool dedans)> survol;
+    /// Paints the button instead of its bare picture.
+    std::function<void(wl::Window bouton, wl::Painter& p)> peint;
 };
 
 /// A picture button of our own, drawn with whatever picture `image` holds when it paints: no double click, no

@@ -64,7 +64,7 @@ void Explorateur::crée_couverture()
     couverture_.set_transparent_text(true);
     auto bouton = [&](int id, os::Rect rect, Picture image, std::function<void()> action) {
         crée_bouton(app_, couverture_, id, rect, &images_[static_cast<std::size_t>(image)],
-                    Déclenchement::au_relâcher, {action, action, {}});
+                    Déclenchement::au_relâcher, {action, action, {}, {}});
     };
     bouton(id_quitter_couverture, {565, 446, 584, 467}, Picture::quitter, [this] { termine(); });
     bouton(id_réduction_couverture, {546, 446, 565, 467}, Picture::réduction,
@@ -279,7 +279,18 @@ void Explorateur::montre_bouton_rapport()
     fermeture_rapport_ =
         crée_bouton(app_, rapport_, id_fermeture_rapport, {205, 386, 225, 407},
                     &images_[static_cast<std::size_t>(Picture::fermodifs)], Déclenchement::au_relâcher,
-                    {[this] { ferme_rapport(); }, [this] { ferme_rapport(); }, {}});
+                    {[this] { ferme_rapport(); },
+                     [this] { ferme_rapport(); },
+                     {},
+                     [this](wl::Window b, wl::Painter& p) {
+                         if (const wl::Picture* img = image(Picture::fermodifs))
+                             p.draw_picture(*img, {0, 0});
+                         // Outside the outline, the lists' colour; inside, red and white in turn.
+                         b.set_brush(couleurs_->fond);
+                         p.flood_fill({0, 0}, os::colours::black);
+                         b.set_brush(rouge_ ? os::colours::red : os::colours::white);
+                         p.flood_fill({10, 10}, os::colours::black);
+                     }});
     clignotement_ = rapport_.start_timer(std::chrono::milliseconds(1000));
     ouvertures_.clignotement = true;
 }
