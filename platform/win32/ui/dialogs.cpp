@@ -52,14 +52,12 @@ WindowState& dialog_state(Application& app, WindowKind kind, Handler handler)
 
 } // namespace
 
-std::vector<WORD> dialog_template(const DialogSpec& spec, bool modal)
+std::vector<WORD> dialog_template(const DialogSpec& spec)
 {
     std::vector<WORD> out;
     DWORD style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT | DS_MODALFRAME;
     if (spec.close_box)
         style |= WS_SYSMENU;
-    if (!modal)
-        style &= ~DS_MODALFRAME;
     put_dword(out, style);
     put_dword(out, 0);
     out.push_back(static_cast<WORD>(spec.controls.size()));
@@ -91,7 +89,7 @@ std::vector<WORD> dialog_template(const DialogSpec& spec, bool modal)
 
 void run_dialog(Application& app, Window owner, const DialogSpec& spec, Handler handler)
 {
-    const std::vector<WORD> layout = dialog_template(spec, true);
+    const std::vector<WORD> layout = dialog_template(spec);
     WindowState& state = dialog_state(app, WindowKind::modal_dialog, std::move(handler));
     WindowState* kept = &state;
     const INT_PTR result =
@@ -107,7 +105,7 @@ void run_dialog(Application& app, Window owner, const DialogSpec& spec, Handler 
 
 Window open_dialog(Application& app, Window owner, const DialogSpec& spec, Handler handler)
 {
-    const std::vector<WORD> layout = dialog_template(spec, false);
+    const std::vector<WORD> layout = dialog_template(spec);
     WindowState& state = dialog_state(app, WindowKind::modeless_dialog, std::move(handler));
     WindowState* kept = &state;
     HWND dialog =

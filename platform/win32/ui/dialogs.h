@@ -29,6 +29,6 @@ void run_dialog(Application& app, Window owner, const DialogSpec& spec, Handler 
 Window open_dialog(Application& app, Window owner, const DialogSpec& spec, Handler handler);
 
 /// Internal: the in-memory template of the dialog.
-std::vector<WORD> dialog_template(const DialogSpec& spec, bool modal);
+std::vector<WORD> dialog_template(const DialogSpec& spec);
 
 } // namespace kavel::ui

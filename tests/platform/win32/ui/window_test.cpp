@@ -163,6 +163,29 @@ TEST_F(WindowTest, AHandlerMayDestroyItsOwnWindowInTheMiddleOfAnEvent)
     EXPECT_EQ(count<Destroyed>(), 1);
 }
 
+TEST_F(WindowTest, LongWorkThatPumpsEventsSurvivesTheEndOfItsWindow)
+{
+    bool work_done = false;
+    Window window = make_window([&](Window self, const Event& event) {
+        const auto* user = std::get_if<UserEvent>(&event);
+        if (!user)
+            return false;
+        if (user->code == 1) {
+            self.post({2, 0});
+            app.pump(); // the user closes the window meanwhile
+            work_done = true;
+        } else {
+            self.destroy();
+        }
+        return true;
+    });
+    EXPECT_TRUE(window.send({1, 0}));
+    EXPECT_TRUE(work_done);
+    EXPECT_FALSE(window.exists());
+    EXPECT_EQ(count<UserEvent>(), 2);
+    EXPECT_EQ(count<Destroyed>(), 1);
+}
+
 TEST_F(WindowTest, TheTaskWindowsDestructionEndsTheEventLoop)
 {
     Window task = app.create_task_window({.title = "Tâche", .rect = {50, 50, 250, 150}},
