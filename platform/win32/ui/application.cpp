@@ -128,14 +128,24 @@ bool Application::dispatch(WindowState& state, const Event& event)
 {
     if (!state.handler || state.gone)
         return false;
+    bool taken = true;
     try {
-        return state.handler(Window(state.handle), event);
+        taken = state.handler(Window(state.handle), event);
     } catch (const std::exception& error) {
         report(program_error(error));
     } catch (...) {
         report(unknown_program_error());
     }
-    return true;
+    if (m_after_event) {
+        try {
+            m_after_event();
+        } catch (const std::exception& error) {
+            report(program_error(error));
+        } catch (...) {
+            report(unknown_program_error());
+        }
+    }
+    return taken;
 }
 
 void Application::report(const ProgramError& error) const

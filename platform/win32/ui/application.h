@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -65,6 +66,10 @@ public:
     /// The one place where an exception that escaped a handler ends.
     void report(const ProgramError& error) const;
 
+    /// Runs once each handler is done with an event, nested ones included: where a program flushes what it
+    /// gathered meanwhile, such as its trace.
+    void after_each_event(std::function<void()> action) { m_after_event = std::move(action); }
+
     HINSTANCE instance() const { return m_instance; }
 
     // Internal, for the rest of the library.
@@ -85,6 +90,7 @@ private:
 
     HINSTANCE m_instance;
     Reporter m_report;
+    std::function<void()> m_after_event;
     std::unordered_map<const WindowState*, std::unique_ptr<WindowState>> m_windows;
     std::set<std::wstring> m_classes;
     std::set<HWND> m_dialogs;

@@ -2,6 +2,8 @@
 #include "ui_fixture.h"
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace kavel::ui::testing {
 namespace {
@@ -67,6 +69,28 @@ TEST_F(ProgramErrorTest, AFailedPaintingStillEndsThePainting)
     window.update_now();
     EXPECT_FALSE(GetUpdateRect(window.handle(), nullptr, FALSE)) << "else the window would paint forever";
     EXPECT_GE(errors.size(), 1u);
+}
+
+TEST_F(ProgramErrorTest, WhatTheProgramGatheredIsFlushedAfterEachEventEvenAFailedOne)
+{
+    std::vector<std::string> trace;
+    std::string pending;
+    app.after_each_event([&] {
+        if (!pending.empty())
+            trace.push_back(std::exchange(pending, {}));
+    });
+    Window window = make_window([&](Window, const Event& event) {
+        const auto* user = std::get_if<UserEvent>(&event);
+        if (!user)
+            return false;
+        pending = "événement " + std::to_string(user->code);
+        if (user->code == 2)
+            throw RuntimeError(7002, "folvarin.ini absent");
+        return true;
+    });
+    window.send({1, 0});
+    window.send({2, 0});
+    EXPECT_EQ(trace, (std::vector<std::string>{"événement 1", "événement 2"}));
 }
 
 TEST(ProgramErrorText, SaysInFrenchWhatFailedAndWhere)
