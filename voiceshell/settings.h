@@ -74,7 +74,7 @@ struct ConfigAssistant {
     auto tables() { return std::tie(exec_mem, site_vocal); }
 };
 
-/// A font of the bubble. In kavel.pol it is a block of bytes: the height in pixels and the weight as
+/// A font of the bubble. In kavel.pol it is a block of bytes: the size in points and the weight as
 /// 32-bit little-endian integers, one byte for italics, then the face name in Windows-1252.
 struct DescripteurPolice {
     std::int32_t hauteur = 16;

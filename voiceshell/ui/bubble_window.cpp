@@ -1,0 +1,290 @@
+#include "voiceshell/ui/bubble_window.h"
+
+#include <windows.h>
+
+#include "platform/win32/ui/controls.h"
+#include "platform/win32/ui/cursor.h"
+#include "platform/win32/ui/library.h"
+#include "platform/win32/ui/note_box.h"
+#include "platform/win32/ui/window.h"
+
+namespace kavel::voiceshell::ui_bulle {
+
+namespace {
+
+constexpr int id_quitter = 1;
+constexpr int événement_phrase = 1;
+
+constexpr os::Colour couleur(bulle::Couleur c)
+{
+    return os::Colour::rgb(c.rouge, c.vert, c.bleu);
+}
+
+ui::FontSpec police_de(const facts::Binary& octets)
+{
+    std::optional<DescripteurPolice> d = depuis_octets(octets.bytes);
+    if (!d)
+        throw RuntimeError(1403, "kavel.pol : police illisible");
+    return {.face = d->nom, .points = d->hauteur, .bold = d->graisse >= 700, .italic = d->italique};
+}
+
+/// Measures in the bubble's fonts with the painter at hand.
+class MesurePeintre : public bulle::Mesure {
+public:
+    MesurePeintre(ui::Painter& p, std::function<void(bulle::Police)> police)
+        : m_p(p), m_police(std::move(police))
+    {
+    }
+    bulle::Taille mesure(bulle::Police police, std::string_view texte) const override
+    {
+        m_police(police);
+        os::Size s = m_p.measure(texte);
+        return {s.width, s.height};
+    }
+
+private:
+    ui::Painter& m_p;
+    std::function<void(bulle::Police)> m_police;
+};
+
+} // namespace
+
+FenêtreBulle::FenêtreBulle(ui::Application& app, win32::Machine& machine, std::string ligne)
+    : m_app(app), m_machine(machine),
+      m_ligne(std::move(ligne)), m_système{*machine.files,
+                                           *machine.clock,
+                                           *machine.shell,
+                                           *machine.processes,
+                                           *machine.desktop,
+                                           *this,
+                                           [this](std::string_view l) { m_trace.line(l); }}
+{
+}
+
+bool FenêtreBulle::événement(ui::Window w, const ui::Event& e)
+{
+    m_fenêtre = w;
+    if (std::holds_alternative<ui::Created>(e)) {
+        création(w);
+        return true;
+    }
+    if (!m_coquille)
+        return false;
+    Coquille& c = *m_coquille;
+    bool pris = std::visit(
+        [&](const auto& ev) -> bool {
+            using E = std::decay_t<decltype(ev)>;
+            if constexpr (std::is_same_v<E, ui::OwnerDraw>) {
+                if (ev.id != id_quitter)
+                    return false;
+                ev.painter.draw_picture(m_images.at("quitter"), {ev.area.left, ev.area.top});
+                return true;
+            } else if constexpr (std::is_same_v<E, ui::ControlNotice>) {
+                if (ev.id != id_quitter)
+                    return false;
+                w.destroy();
+                return true;
+            } else if constexpr (std::is_same_v<E, ui::MouseUp>) {
+                ui::Window::release_mouse();
+                m_souris.reset();
+                return false;
+            } else if constexpr (std::is_same_v<E, ui::MouseMove>) {
+                if (m_souris) {
+                    // The window follows the pointer on every second move, by the whole way since the last.
+                    m_déplace = !m_déplace;
+                    if (m_déplace)
+                        return true;
+                    os::Point ici = w.to_screen(ev.at);
+                    os::Rect r = w.outer_rect();
+                    os::Point d = ici - *m_souris;
+                    w.move_to({r.left + d.x, r.top + d.y, r.right + d.x, r.bottom + d.y});
+                    m_souris = ici;
+                    return true;
+                }
+                Survol s = c.survol(ev.at.x, ev.at.y);
+                if (s.éteinte)
+                    dessine_zone(*s.éteinte, couleur(bulle::couleur_réponse));
+                if (s.allumée)
+                    dessine_zone(*s.allumée, couleur(bulle::couleur_surlignée));
+                w.set_cursor(s.sur_une_réponse ? ui::Cursor::hand() : ui::Cursor::arrow());
+                return true;
+            } else if constexpr (std::is_same_v<E, ui::MouseDown>) {
+                if (c.appui()) {
+                    w.set_cursor(ui::Cursor::arrow());
+                    return true;
+                }
+                w.capture_mouse();
+                m_souris = w.to_screen(ev.at);
+                m_déplace = false;
+                return true;
+            } else if constexpr (std::is_same_v<E, ui::Paint>) {
+                peint(ev.painter);
+                return true;
+            } else if constexpr (std::is_same_v<E, ui::NativeMessage>) {
+                return message(ev);
+            } else if constexpr (std::is_same_v<E, ui::UserEvent>) {
+                if (ev.code != événement_phrase || m_phrases.empty())
+                    return false;
+                std::string phrase = std::move(m_phrases.front());
+                m_phrases.pop_front();
+                c.interprète(phrase, Origine::parole);
+                return true;
+            } else if constexpr (std::is_same_v<E, ui::Resized>) {
+                return true;
+            } else {
+                return false;
+            }
+        },
+        e);
+    m_trace.flush();
+    return pris;
+}
+
+void FenêtreBulle::création(ui::Window w)
+{
+    for (auto [nom, fichier] : {std::pair{"bulle", "agenda\\folv.bmp"},
+                                {"quitter", "agenda\\quitter bulle.bmp"},
+                                {"rallonge1", "agenda\\rallonge1.bmp"},
+                                {"rallonge2", "agenda\\rallonge2.bmp"},
+                                {"rallonge4", "agenda\\rallonge4.bmp"}})
+        m_images.emplace(nom, ui::Picture::load(fichier));
+    // Opened shareable: another copy of the shell may be writing it too, and a trace never stops the shell.
+    m_trace.open(*m_machine.files, "kavel.tra", os::OpenMode::shared);
+    ui::create_control(m_app, w,
+                       {.kind = ui::ControlKind::picture_button,
+                        .id = id_quitter,
+                        .rect = {458, 16, 474, 32},
+                        .text = "ok",
+                        .group = true,
+                        .tab_stop = true});
+    w.set_transparent_text(true);
+    // Shown whatever show code the shell was started with.
+    w.set_state(ui::Show::restored);
+    m_coquille.emplace(m_système, *this, m_nuba);
+    m_trace.line("1");
+    m_trace.flush();
+    bool prête = m_coquille->démarre(m_ligne);
+    m_trace.line(prête ? "6" : "démarrage interrompu");
+    m_police_déduc = police_de(m_coquille->polices().font_déduc.first()->police);
+    m_police_quest = police_de(m_coquille->polices().font_quest.first()->police);
+    m_trace.flush();
+    w.invalidate();
+}
+
+void FenêtreBulle::police(bulle::Police p) const
+{
+    const std::optional<ui::FontSpec>& spec = p == bulle::Police::quest ? m_police_quest : m_police_déduc;
+    if (spec)
+        m_fenêtre.set_font(*spec);
+}
+
+void FenêtreBulle::peint(ui::Painter& p)
+{
+    p.draw_picture(m_images.at("bulle"), {0, 0});
+    if (!m_police_déduc || !m_police_quest)
+        return;
+    bulle::Police courante = bulle::Police::quest;
+    bool connue = false;
+    MesurePeintre mesure(p, [&](bulle::Police voulue) {
+        if (connue && voulue == courante)
+            return;
+        police(voulue);
+        courante = voulue;
+        connue = true;
+    });
+    bulle::Page page = m_coquille->page(mesure);
+    bulle::Bande bande = bulle::bande(page.dernière_ligne);
+    if (bande.rallonge)
+        p.draw_picture(m_images.at(std::string(*bande.rallonge)), {bulle::x_rallonge, bulle::y_rallonge});
+    connue = false;
+    for (const bulle::Ligne& l : page.lignes) {
+        if (!connue || l.police != courante) {
+            police(l.police);
+            courante = l.police;
+            connue = true;
+        }
+        m_fenêtre.set_text_colour(couleur(l.couleur));
+        p.draw_text({bulle::x_texte, l.y}, l.texte, ui::TextAnchor::baseline_left);
+    }
+    découpe(bande.bas);
+}
+
+void FenêtreBulle::dessine_zone(const bulle::Zone& zone, os::Colour c)
+{
+    if (!m_police_déduc)
+        return;
+    police(bulle::Police::déduc);
+    m_fenêtre.set_text_colour(c);
+    ui::Painter p = m_fenêtre.painter();
+    MesurePeintre mesure(p, [this](bulle::Police voulue) { police(voulue); });
+    int y = zone.haut;
+    const int pas = mesure.mesure(bulle::Police::déduc, "AAA").hauteur - 3;
+    for (const std::string& morceau : bulle::découpe(zone.texte, bulle::Police::déduc, mesure)) {
+        p.draw_text({bulle::x_texte, y}, morceau, ui::TextAnchor::baseline_left);
+        y += pas;
+    }
+}
+
+void FenêtreBulle::découpe(int bas)
+{
+    // Setting the outline repaints the window: only a new bottom is worth it.
+    if (m_bas == bas)
+        return;
+    m_bas = bas;
+    ui::Library tobl("tobl.dll");
+    auto clipregbulle = tobl.bind<int(int, HWND)>("CLIPREGBULLE");
+    clipregbulle(bas, m_fenêtre.handle());
+}
+
+bool FenêtreBulle::message(const ui::NativeMessage& m)
+{
+    Coquille& c = *m_coquille;
+    if (m.code == WM_COPYDATA) {
+        const auto* données = reinterpret_cast<const COPYDATASTRUCT*>(m.lparam);
+        if (!données || données->dwData != marque_phrase || données->cbData < 1 ||
+            données->cbData > phrase_max)
+            return false;
+        std::string phrase(static_cast<const char*>(données->lpData), données->cbData);
+        if (phrase.find('\0') != std::string::npos)
+            return false;
+        // Interpreted later, as an event of its own: never inside the sender's wait.
+        m_phrases.push_back(std::move(phrase));
+        m_fenêtre.post({événement_phrase, 0});
+        return true;
+    }
+    if (m.code != WM_USER)
+        return false;
+    switch (m.wparam) {
+    case parole_msg::w_seul_le_réveil: c.seul_le_réveil(true); return true;
+    case parole_msg::w_fin_seul_le_réveil: c.seul_le_réveil(false); return true;
+    case 5432:
+        if (m.lparam != 8)
+            return false;
+        c.voir_biblio_init_kv();
+        return true;
+    default: return false;
+    }
+}
+
+void FenêtreBulle::repeint()
+{
+    if (m_fenêtre)
+        m_fenêtre.invalidate();
+}
+
+void FenêtreBulle::titre(std::string_view texte)
+{
+    m_fenêtre.set_text(texte);
+}
+
+void FenêtreBulle::note(std::string_view titre, std::string_view texte)
+{
+    ui::note_box(m_fenêtre, titre, texte);
+}
+
+engine::RéponsesDuDialogue FenêtreBulle::dialogue_procédure(const engine::DialogueProcédure&)
+{
+    return std::nullopt;
+}
+
+} // namespace kavel::voiceshell::ui_bulle
