@@ -2,9 +2,17 @@
 
 #include <utility>
 
+#include "platform/os/clock.h"
+
 namespace kavel::store {
 
-Rapport::Rapport(const Machine& machine, Fenêtre fenêtre) : machine_(machine), fenêtre_(fenêtre)
+namespace {
+/// The found lines go to the window in batches: one list update per batch, not per line.
+constexpr std::int64_t intervalle_ms = 25;
+} // namespace
+
+Rapport::Rapport(const Machine& machine, Fenêtre fenêtre)
+    : machine_(machine), fenêtre_(fenêtre), montrés_à_(machine.horloge.ticks())
 {
     if (fenêtre_ == Fenêtre::ouverte)
         machine_.observer.ouvre_rapport();
@@ -21,9 +29,18 @@ Rapport::~Rapport()
 
 void Rapport::trouvé(std::string ligne)
 {
-    if (fenêtre_ == Fenêtre::ouverte)
-        machine_.observer.ajout_liste_scrolling(std::span(&ligne, 1));
     trouvés_.push_back(std::move(ligne));
+    if (machine_.horloge.ticks() - montrés_à_ >= intervalle_ms)
+        montre_les_trouvés();
+}
+
+void Rapport::montre_les_trouvés()
+{
+    montrés_à_ = machine_.horloge.ticks();
+    if (fenêtre_ == Fenêtre::aucune || montrés_ == trouvés_.size())
+        return;
+    machine_.observer.ajout_liste_scrolling(std::span(trouvés_).subspan(montrés_));
+    montrés_ = trouvés_.size();
 }
 
 bool Rapport::change_la_bibliothèque() const
@@ -36,6 +53,7 @@ void Rapport::termine()
 {
     if (std::exchange(terminé_, true) || fenêtre_ == Fenêtre::aucune)
         return;
+    montre_les_trouvés();
     std::vector<std::string> disparus = exe_supprimés_;
     disparus.insert(disparus.end(), docu_supprimés_.begin(), docu_supprimés_.end());
     disparus.insert(disparus.end(), lnk_supprimés_.begin(), lnk_supprimés_.end());

@@ -96,7 +96,7 @@ public:
     Rapport& operator=(const Rapport&) = delete;
     ~Rapport();
 
-    /// Shown at once, one line at a time.
+    /// Shown within a few milliseconds, with the lines found meanwhile.
     void trouvé(std::string ligne);
     void exe_supprimé(std::string ligne) { exe_supprimés_.push_back(std::move(ligne)); }
     void docu_supprimé(std::string ligne) { docu_supprimés_.push_back(std::move(ligne)); }
@@ -108,9 +108,13 @@ public:
     void termine();
 
 private:
+    void montre_les_trouvés();
+
     const Machine& machine_;
     Fenêtre fenêtre_;
     std::vector<std::string> trouvés_;
+    std::size_t montrés_ = 0;
+    std::int64_t montrés_à_ = 0;
     std::vector<std::string> exe_supprimés_, docu_supprimés_, lnk_supprimés_;
     bool terminé_ = false;
 };
