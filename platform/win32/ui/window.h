@@ -86,7 +86,8 @@ public:
     // painter draws on it, inside or outside a painting.
     void set_font(const FontSpec& font) const;
     void set_text_colour(os::Colour colour) const;
-    /// Also the colour with which its background is erased.
+    /// Also the colour with which its background is erased. Without one the background is left as it is:
+    /// the window's painting draws it whole.
     void set_back_colour(os::Colour colour) const;
     /// Text is drawn on its background colour unless transparent.
     void set_transparent_text(bool transparent) const;
