@@ -8,7 +8,13 @@ kavel_wine_prefix() {
     (
         flock 9
         [ -f "$prefix/.kavel-ready" ] && exit 0
+        # Only a prefix that we began to make and did not finish is made again; any other is left alone.
+        if [ -e "$prefix" ] && [ ! -f "$prefix.making" ]; then
+            echo "wine-run: $prefix is not a prefix of the tests; set KAVEL_WINEPREFIX to another folder" >&2
+            exit 1
+        fi
         echo "wine-run: making the Wine prefix $prefix (once, about 15 s)" >&2
+        touch "$prefix.making"
         rm -rf "$prefix"
         WINEPREFIX=$prefix WINEDEBUG=-all wineboot -i >/dev/null 2>&1
         WINEPREFIX=$prefix wineserver -w
@@ -34,5 +40,6 @@ kavel_wine_prefix() {
         # Wine would remake the links when it updates the prefix: it never updates this one.
         echo disable >"$prefix/.update-timestamp"
         touch "$prefix/.kavel-ready"
-    ) 9>"$prefix.lock"
+        rm -f "$prefix.making"
+    ) 9>"$prefix.lock" || return 1
 }
