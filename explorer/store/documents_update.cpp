@@ -53,13 +53,28 @@ bool dans_un_dossier(std::string_view chemin, const std::vector<std::string>& do
     return false;
 }
 
-std::string clé_docu(std::string_view clé, std::string_view chemin)
-{
-    std::string résultat(clé);
-    résultat += '\0';
-    résultat += text::upper(chemin);
-    return résultat;
-}
+/// A document as the comparison knows it: its key, and its path without regard to case. It points into
+/// facts and found items that stay in place while the comparison runs.
+struct Repère {
+    std::string_view clé, chemin;
+
+    bool operator==(const Repère& autre) const
+    {
+        return clé == autre.clé && text::equal_ignoring_case(chemin, autre.chemin);
+    }
+};
+
+struct HachageRepère {
+    std::size_t operator()(const Repère& r) const
+    {
+        std::size_t h = std::hash<std::string_view>{}(r.clé);
+        for (char c : r.chemin)
+            h = h * 1099511628211u ^ static_cast<unsigned char>(text::to_upper(c));
+        return h;
+    }
+};
+
+using Comptes = std::unordered_map<Repère, std::size_t, HachageRepère>;
 
 /// The keys of the documents, by the last part of their extension: one look per file finds the few
 /// keys that it can be a document of.
@@ -192,16 +207,16 @@ bool mise_à_jour_docs(const Machine& machine, library::BiblioCtx& faits, const 
                       const std::vector<std::string>& dossiers, Rapport& rapport, NouveauxÉléments& nouveaux)
 {
     // What the library holds where the walk looks, each document once.
-    std::unordered_map<std::string, std::size_t> connus;
+    Comptes connus;
     const std::unordered_set<std::string> clés_cherchées(clés.begin(), clés.end());
     for (const Docu& d : faits.docu) {
         if (clés_cherchées.contains(d.clé) && dans_un_dossier(d.chemin, dossiers))
-            ++connus[clé_docu(d.clé, d.chemin)];
+            ++connus[{d.clé, d.chemin}];
     }
 
     std::vector<Docu> trouvés = cherche_documents(machine, clés, dossiers);
     for (Docu& d : trouvés) {
-        auto connu = connus.find(clé_docu(d.clé, d.chemin));
+        auto connu = connus.find({d.clé, d.chemin});
         if (connu != connus.end() && connu->second > 0) {
             --connu->second;
             continue;
@@ -212,7 +227,7 @@ bool mise_à_jour_docs(const Machine& machine, library::BiblioCtx& faits, const 
 
     // One found document cancels one known; the known ones left over have vanished.
     bool changé = false;
-    std::unordered_map<std::string, std::size_t> à_retirer = std::move(connus);
+    Comptes à_retirer = std::move(connus);
     std::erase_if(à_retirer, [](const auto& paire) { return paire.second == 0; });
     if (à_retirer.empty())
         return false;
@@ -220,7 +235,7 @@ bool mise_à_jour_docs(const Machine& machine, library::BiblioCtx& faits, const 
         const Docu& d = *walk;
         if (!clés_cherchées.contains(d.clé) || !dans_un_dossier(d.chemin, dossiers))
             continue;
-        auto retiré = à_retirer.find(clé_docu(d.clé, d.chemin));
+        auto retiré = à_retirer.find({d.clé, d.chemin});
         if (retiré == à_retirer.end() || retiré->second == 0)
             continue;
         --retiré->second;
