@@ -154,8 +154,11 @@ void Explorateur::dispose_boutons()
     for (const BoutonImage& b : boutons)
         if (rapport_ && sous_le_rapport(b.rect))
             montre(b.id, false);
-    for (auto& [liste, w] : listes_)
-        w.set_state(rapport_ && sous_le_rapport(w.outer_rect()) ? wl::Show::hidden : wl::Show::visible);
+    for (auto& [liste, w] : listes_) {
+        const bool cachée = (rapport_ && sous_le_rapport(w.outer_rect())) ||
+                            (ouvertures_.saisie_url && liste == Liste::favoris(library::DocuNet::non_classé));
+        w.set_state(cachée ? wl::Show::hidden : wl::Show::visible);
+    }
 }
 
 bool Explorateur::événement_agenda(wl::Window w, const wl::Event& e)
@@ -248,7 +251,8 @@ void Explorateur::peint_agenda(wl::Painter& p)
                 page.catégories.emplace_back(l.liste.nom, l.rect);
         }
         for (const auto& [liste, w] : listes_)
-            page.listes.push_back(w.outer_rect());
+            if (w.visible())
+                page.listes.push_back(w.outer_rect());
         page.utilisateur = store_->bibliothèque.utilisateur();
         page.saisie_url = ouvertures_.saisie_url;
         page.première_peinture = std::exchange(première_peinture_, false);
@@ -295,7 +299,28 @@ void Explorateur::bouton_souris(int id)
         if (commandes_->permis(Geste::supprime_url) && modèle_->supprime_favori_sélectionné())
             repeint_tout();
         return;
+    case bouton::nouvelle_url:
+        if (commandes_->permis(Geste::nouvelle_url))
+            ouvre_saisie_url();
+        return;
+    case bouton::valide_url: ferme_saisie_url(true); return;
+    case bouton::annule_url: ferme_saisie_url(false); return;
+    case bouton::aide_url:
+        if (const std::string* aide = explorer::aide_url(réglages_))
+            wl::note_box(agenda_, "Note", *aide);
+        return;
+    case bouton::commentaire_docu:
+        if (commandes_->permis(Geste::commentaire) && modèle_->onglet())
+            ouvre_commentaire(Liste::sélection(*modèle_->onglet(), modèle_->onglet_gauche().value_or("")));
+        return;
     default: break;
+    }
+    if (const CatégorieBoutons* c = catégorie_du_bouton(id); c && id == c->commentaire) {
+        if (commandes_->permis(Geste::commentaire) && modèle_->onglet()) {
+            const bool programmes = disposition_de(*modèle_->onglet()) == Disposition::programmes;
+            ouvre_commentaire(programmes ? Liste::programmes(c->catégorie) : Liste::favoris(c->catégorie));
+        }
+        return;
     }
     if (const CatégorieBoutons* c = catégorie_du_bouton(id); c && id != c->commentaire) {
         if (commandes_->permis(Geste::défilement_catégorie))

@@ -84,6 +84,10 @@ private:
     void peint_couverture(wl::Painter& p);
     void nouvel_utilisateur();
     void ferme_rapport();
+    void ouvre_commentaire(const store::Liste& liste);
+    void ferme_commentaire(bool valide);
+    void ouvre_saisie_url();
+    void ferme_saisie_url(bool valide);
     void montre_bouton_rapport();
 
     wl::Application& app_;
@@ -107,6 +111,9 @@ private:
     wl::Window couverture_;
     wl::Window exploration_;
     wl::Window rapport_, trouvés_, disparus_, fermeture_rapport_;
+    wl::Window commentaire_, champ_nom_, champ_adresse_, champ_commentaire_;
+    std::optional<ÀCommenter> à_commenter_;
+    wl::Window champ_nom_url_, champ_adresse_url_;
     unsigned clignotement_ = 0;
     bool rouge_ = false;
     std::optional<std::size_t> nombre_trouvés_;

@@ -1,0 +1,157 @@
+// The comment windows and the favourite entry.
+
+#include "explorer/comments.h"
+#include "explorer/layout.h"
+#include "explorer/ui/explorateur.h"
+#include "explorer/ui/picture_button.h"
+#include "explorer/url_entry.h"
+#include "platform/win32/ui/controls.h"
+
+namespace kavel::explorer::ui {
+namespace {
+
+using store::Liste;
+
+constexpr int id_nom = 10035, id_adresse = 10037, id_commentaire = 10036, id_valide = 10038, id_ferme = 10017;
+
+wl::ControlSpec champ(int id, os::Rect rect, bool bordure, bool plusieurs_lignes = false)
+{
+    return {.kind = wl::ControlKind::edit,
+            .id = id,
+            .rect = rect,
+            .group = true,
+            .tab_stop = true,
+            .border = bordure,
+            .vertical_scroll = plusieurs_lignes,
+            .multiline = plusieurs_lignes};
+}
+
+} // namespace
+
+// --- Comment windows ---------------------------------------------------------------------------------
+
+void Explorateur::ouvre_commentaire(const Liste& liste)
+{
+    if (commentaire_)
+        return;
+    auto à = modèle_->à_commenter(liste);
+    wl::Window parent;
+    for (auto& [l, w] : listes_)
+        if (l == liste)
+            parent = w;
+    if (!à || !parent)
+        return;
+    à_commenter_ = std::move(à);
+    const bool adresse = à_commenter_->adresse.has_value();
+    // Over the top left corner of the list, clipped by it.
+    wl::WindowSpec spec{.title = "commentaire",
+                        .rect = {0, 0, 208, adresse ? 81 : 61},
+                        .frame = wl::Frame::child,
+                        .parent = parent};
+    spec.class_name = "KavelCommentaire";
+    commentaire_ = app_.create_window(spec, [](wl::Window, const wl::Event& e) {
+        return std::holds_alternative<wl::CloseRequested>(e); // only its two buttons leave it
+    });
+    commentaire_.set_font(wl::FontSpec{"Courier New", 8, true, false});
+    champ_nom_ = wl::create_control(app_, commentaire_, champ(id_nom, {0, 0, 200, 16}, !adresse));
+    if (adresse)
+        champ_adresse_ = wl::create_control(app_, commentaire_, champ(id_adresse, {0, 14, 200, 30}, false));
+    champ_commentaire_ = wl::create_control(
+        app_, commentaire_, champ(id_commentaire, {0, adresse ? 28 : 15, 200, 48}, true, true));
+    auto bouton = [&](int id, os::Rect rect, Picture image, std::function<void()> action) {
+        crée_bouton(app_, commentaire_, id, rect, &images_[static_cast<std::size_t>(image)],
+                    Déclenchement::au_relâcher,
+                    {action, action, {}, [this, image](wl::Window, wl::Painter& p) {
+                         if (const wl::Picture* img = this->image(image))
+                             p.draw_picture(*img, {-2, -2});
+                     }});
+    };
+    const int y = 46; // both kinds: the address window is clipped by a category list
+    bouton(id_valide, {170, y, 185, y + 15}, Picture::validurl, [this] { ferme_commentaire(true); });
+    bouton(id_ferme, {185, y, 200, y + 15}, Picture::fermodifs, [this] { ferme_commentaire(false); });
+    champ_nom_.set_text(à_commenter_->nom);
+    if (adresse)
+        champ_adresse_.set_text(*à_commenter_->adresse);
+    champ_commentaire_.set_text(texte_pour_édition(à_commenter_->commentaire));
+    champ_commentaire_.focus();
+    ouvertures_.commentaire = true;
+}
+
+void Explorateur::ferme_commentaire(bool valide)
+{
+    if (!commentaire_ || !à_commenter_)
+        return;
+    store::Retouche retouche{
+        champ_nom_.text(), {}, texte_édité(champ_commentaire_.text(), à_commenter_->commentaire)};
+    if (à_commenter_->adresse)
+        retouche.adresse = champ_adresse_.text();
+    const ÀCommenter à = *std::exchange(à_commenter_, std::nullopt);
+    commentaire_.destroy();
+    commentaire_ = champ_nom_ = champ_adresse_ = champ_commentaire_ = {};
+    ouvertures_.commentaire = false;
+    // The item remembered at the opening: gone since, it changes nothing.
+    if (valide)
+        store_->bibliothèque.retouche(à.id, retouche);
+    repeint(std::span(&à.liste, 1));
+}
+
+// --- The favourite entry -----------------------------------------------------------------------------
+
+void Explorateur::ouvre_saisie_url()
+{
+    wl::Window gauche;
+    for (auto& [l, w] : listes_)
+        if (l == Liste::favoris(library::DocuNet::non_classé))
+            gauche = w;
+    if (!gauche || champ_nom_url_)
+        return;
+    gauche.set_state(wl::Show::hidden); // it makes way for the entry
+    champ_nom_url_ = wl::create_control(app_, agenda_,
+                                        {.kind = wl::ControlKind::edit,
+                                         .id = champ_nom_url,
+                                         .rect = rect_nom_url,
+                                         .tab_stop = true,
+                                         .border = true,
+                                         .vertical_scroll = true,
+                                         .multiline = true});
+    champ_adresse_url_ = wl::create_control(app_, agenda_,
+                                            {.kind = wl::ControlKind::edit,
+                                             .id = champ_adresse_url,
+                                             .rect = rect_adresse_url,
+                                             .text = std::string(adresse_initiale),
+                                             .tab_stop = true,
+                                             .border = true,
+                                             .vertical_scroll = true,
+                                             .multiline = true});
+    ouvertures_.saisie_url = true;
+    repeint_tout();
+    champ_nom_url_.focus();
+}
+
+void Explorateur::ferme_saisie_url(bool valide)
+{
+    if (!champ_nom_url_)
+        return;
+    if (valide) {
+        const std::string nom = champ_nom_url_.text(), adresse = champ_adresse_url_.text();
+        if (auto incomplète = vérifie_saisie(nom, adresse)) {
+            if (incomplète->son_erreur)
+                joue(son_refus);
+            if (incomplète->indice_nom)
+                champ_nom_url_.set_text(indice_nom);
+            if (incomplète->indice_adresse)
+                champ_adresse_url_.set_text(indice_adresse);
+            (incomplète->focus == Champ::nom ? champ_nom_url_ : champ_adresse_url_).focus();
+            return;
+        }
+        store_->bibliothèque.ajoute_favori(nom, adresse);
+    }
+    champ_nom_url_.destroy();
+    champ_adresse_url_.destroy();
+    champ_nom_url_ = champ_adresse_url_ = {};
+    ouvertures_.saisie_url = false;
+    refait_page();
+    repeint_tout();
+}
+
+} // namespace kavel::explorer::ui
