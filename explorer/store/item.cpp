@@ -11,22 +11,6 @@ std::string_view nom_de_fichier(std::string_view chemin)
     return séparateur == std::string_view::npos ? chemin : chemin.substr(séparateur + 1);
 }
 
-struct Affichage {
-    std::string_view operator()(const library::Exed& e) const { return e.nom; }
-    std::string_view operator()(const library::Exe& e) const { return e.nom; }
-    std::string_view operator()(const library::Docu& d) const
-    {
-        return d.sélectionné() ? std::string_view(d.nom_sélection) : nom_de_fichier(d.chemin);
-    }
-    std::string_view operator()(const library::LnkDossier& l) const
-    {
-        const std::string_view nom = l.nom_sans_préfixe();
-        const auto séparateur = nom.rfind('\\');
-        return séparateur == std::string_view::npos ? nom : nom.substr(séparateur + 1);
-    }
-    std::string_view operator()(const library::DocuNet& n) const { return n.nom; }
-};
-
 struct Cible {
     const std::string& operator()(const library::Exed& e) const { return e.cible; }
     const std::string& operator()(const library::Exe& e) const { return e.cible; }
@@ -39,7 +23,34 @@ struct Cible {
 
 std::string_view nom_affiché(const Élément& élément)
 {
-    return std::visit(Affichage{}, élément);
+    return std::visit([](const auto& fait) { return nom_affiché(fait); }, élément);
+}
+
+std::string_view nom_affiché(const library::Exed& exed)
+{
+    return exed.nom;
+}
+
+std::string_view nom_affiché(const library::Exe& exe)
+{
+    return exe.nom;
+}
+
+std::string_view nom_affiché(const library::Docu& docu)
+{
+    return docu.sélectionné() ? std::string_view(docu.nom_sélection) : nom_de_fichier(docu.chemin);
+}
+
+std::string_view nom_affiché(const library::LnkDossier& lnk)
+{
+    const std::string_view nom = lnk.nom_sans_préfixe();
+    const auto séparateur = nom.rfind('\\');
+    return séparateur == std::string_view::npos ? nom : nom.substr(séparateur + 1);
+}
+
+std::string_view nom_affiché(const library::DocuNet& favori)
+{
+    return favori.nom;
 }
 
 const std::string& cible(const Élément& élément)

@@ -26,6 +26,11 @@ struct ÉlémentId {
 /// What a list shows: a program's or a favourite's name, a document's selection name or else its
 /// file name with the extension.
 std::string_view nom_affiché(const Élément& élément);
+std::string_view nom_affiché(const library::Exed& exed);
+std::string_view nom_affiché(const library::Exe& exe);
+std::string_view nom_affiché(const library::Docu& docu);
+std::string_view nom_affiché(const library::LnkDossier& lnk);
+std::string_view nom_affiché(const library::DocuNet& favori);
 
 /// A program's target, a document's path, a favourite's address.
 const std::string& cible(const Élément& élément);

@@ -193,7 +193,7 @@ bool Bibliothèque::déplace(ÉlémentId id, const Liste& vers)
 bool Bibliothèque::porté_par_un_élément(std::string_view nom) const
 {
     auto porte = [&](const auto& table) {
-        return table.first([&](const auto& fait) { return nom_affiché(Élément(fait)) == nom; }) != nullptr;
+        return table.first([&](const auto& fait) { return nom_affiché(fait) == nom; }) != nullptr;
     };
     return porte(faits_.exed) || porte(faits_.exe) || porte(faits_.docu) || porte(faits_.lnk_dossier) ||
            porte(faits_.docu_net);
