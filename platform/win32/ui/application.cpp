@@ -54,6 +54,15 @@ Window Application::create_task_window(const WindowSpec& spec, Handler handler)
     return make(spec, std::move(handler), true);
 }
 
+Window Application::task_window() const
+{
+    for (const auto& [key, state] : m_windows) {
+        if (state->ends_program && !state->gone)
+            return Window(state->handle);
+    }
+    return {};
+}
+
 Window Application::create_window(const WindowSpec& spec, Handler handler)
 {
     return make(spec, std::move(handler), false);

@@ -51,6 +51,8 @@ public:
 
     /// The window whose destruction ends `run`.
     Window create_task_window(const WindowSpec& spec, Handler handler);
+    /// From its creation on (its handler may ask for it while it is being created); none once it is gone.
+    Window task_window() const;
     Window create_window(const WindowSpec& spec, Handler handler);
     /// Gives a standard control a handler that sees its events before the control does. A mouse move
     /// reaches the control whatever the handler did with it.

@@ -188,8 +188,11 @@ TEST_F(WindowTest, LongWorkThatPumpsEventsSurvivesTheEndOfItsWindow)
 
 TEST_F(WindowTest, TheTaskWindowsDestructionEndsTheEventLoop)
 {
+    Window seen_at_creation;
     Window task = app.create_task_window({.title = "Tâche", .rect = {50, 50, 250, 150}},
-                                         [](Window self, const Event& event) {
+                                         [&](Window self, const Event& event) {
+                                             if (std::holds_alternative<Created>(event))
+                                                 seen_at_creation = app.task_window();
                                              if (const auto* user = std::get_if<UserEvent>(&event)) {
                                                  if (user->code == 1)
                                                      self.destroy();
@@ -197,9 +200,11 @@ TEST_F(WindowTest, TheTaskWindowsDestructionEndsTheEventLoop)
                                              }
                                              return false;
                                          });
+    EXPECT_EQ(seen_at_creation, task);
     task.post({1, 0});
     EXPECT_EQ(app.run(), 0);
     EXPECT_FALSE(task.exists());
+    EXPECT_FALSE(app.task_window());
     EXPECT_FALSE(app.pump()) << "the request to end stays";
 }
 
