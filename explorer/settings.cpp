@@ -41,6 +41,30 @@ const std::string* aide_url(const Réglages& réglages)
     return a ? &a->texte : nullptr;
 }
 
+std::optional<std::string> texte_bulle(const Réglages& réglages, int id,
+                                       const std::optional<std::string>& onglet)
+{
+    struct Bulle {
+        int bouton, numéro;
+        bool avec_onglet;
+    };
+    static constexpr Bulle bulles[] = {
+        {bouton::kavel_gauche, 3, true}, {bouton::kavel_droite, 4, true},  {bouton::màj, 5, true},
+        {bouton::quitter, 6, false},     {bouton::utilisateurs, 7, false}, {bouton::nouvelle_url, 8, false},
+        {bouton::réduction, 9, false},   {bouton::aide_url, 10, false},    {bouton::valide_url, 11, false},
+        {bouton::annule_url, 12, false}, {bouton::màj_globale, 13, false}, {bouton::supprime_url, 14, false},
+    };
+    for (const Bulle& b : bulles) {
+        if (b.bouton != id)
+            continue;
+        const std::string* texte = bulle(réglages, b.numéro);
+        if (!texte || (b.avec_onglet && !onglet))
+            return std::nullopt;
+        return b.avec_onglet ? *texte + *onglet : *texte;
+    }
+    return std::nullopt;
+}
+
 os::Rect position_initiale(const Réglages& réglages, const std::function<bool(os::Rect)>& visible)
 {
     for (const PositionExplorateur& p : réglages.position_explorateur) {

@@ -101,6 +101,11 @@ std::optional<CouleursListes> couleurs_listes(const Réglages& réglages);
 const std::string* bulle(const Réglages& réglages, int numéro);
 const std::string* aide_url(const Réglages& réglages);
 
+/// The hover label of a picture button; some name the tab after their text. Nothing without its
+/// setting, or without a tab for those.
+std::optional<std::string> texte_bulle(const Réglages& réglages, int bouton,
+                                       const std::optional<std::string>& onglet);
+
 /// Where the task window opens: the first saved rectangle that was not left by a minimised window and
 /// that some monitor shows, or else the default one.
 os::Rect position_initiale(const Réglages& réglages, const std::function<bool(os::Rect)>& visible);

@@ -155,3 +155,62 @@ void Explorateur::ferme_saisie_url(bool valide)
 }
 
 } // namespace kavel::explorer::ui
+
+namespace kavel::explorer::ui {
+
+// --- The label window --------------------------------------------------------------------------------
+
+void Explorateur::montre_étiquette(os::Point coin, const std::string& texte)
+{
+    if (!étiquette_) {
+        wl::WindowSpec spec{.title = "",
+                            .rect = {0, 0, 0, 0},
+                            .frame = wl::Frame::popup,
+                            .parent = agenda_,
+                            .visible = false,
+                            .border = true,
+                            .topmost = true};
+        spec.class_name = "KavelEtiquette";
+        étiquette_ = app_.create_window(spec, [this](wl::Window w, const wl::Event& e) {
+            if (const auto* p = std::get_if<wl::Paint>(&e)) {
+                w.set_transparent_text(true);
+                w.set_text_colour(os::Colour::rgb(50, 40, 30));
+                p->painter.draw_text({3, 1}, texte_étiquette_);
+                return true;
+            }
+            return false;
+        });
+        étiquette_.set_back_colour(os::Colour::rgb(255, 250, 215));
+        étiquette_.set_font(wl::FontSpec{"Courier New", 8, true, false});
+    }
+    if (texte != texte_étiquette_)
+        joue("survol");
+    texte_étiquette_ = texte;
+    const os::Size taille = étiquette_.painter().measure(texte);
+    étiquette_.move_to(os::Rect::at(coin, {taille.width + 8, taille.height + 4}));
+    étiquette_.set_state(wl::Show::visible);
+    étiquette_.invalidate();
+}
+
+void Explorateur::cache_étiquette()
+{
+    y_zoom_.reset();
+    if (étiquette_)
+        étiquette_.set_state(wl::Show::hidden);
+    texte_étiquette_.clear();
+}
+
+void Explorateur::survol(wl::Window bouton, bool dedans, std::optional<std::string> texte)
+{
+    if (!dedans || !texte) {
+        cache_étiquette();
+        return;
+    }
+    // Just above the button, or below it at the top of the screen.
+    const os::Rect r = bouton.outer_rect();
+    const os::Point haut = bouton.to_screen({0, 0});
+    const os::Point coin{haut.x, haut.y - 22 >= 0 ? haut.y - 22 : haut.y + r.height() + 4};
+    montre_étiquette(coin, *texte);
+}
+
+} // namespace kavel::explorer::ui

@@ -1,6 +1,7 @@
 #include "explorer/ui/explorateur.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "explorer/decorations.h"
 #include "explorer/layout.h"
@@ -106,7 +107,13 @@ void Explorateur::crée_boutons()
 {
     for (const BoutonImage& b : boutons) {
         const int id = b.id;
-        ActionsBouton actions{[this, id] { bouton_souris(id); }, [this, id] { bouton_clavier(id); }, {}, {}};
+        ActionsBouton actions{
+            [this, id] { bouton_souris(id); },
+            [this, id] { bouton_clavier(id); },
+            [this, id](wl::Window b, bool dedans) {
+                survol(b, dedans, texte_bulle(réglages_, id, modèle_ ? modèle_->onglet() : std::nullopt));
+            },
+            {}};
         if (id == bouton::màj) {
             // The update's picture takes the lists' colour around its outline.
             actions.peint = [this](wl::Window b, wl::Painter& p) {
@@ -446,12 +453,18 @@ bool Explorateur::événement_liste(const Liste& liste, wl::Window w, const wl::
         const Appui appui = modèle_->appuie(liste, d->at.y);
         if (appui.capture)
             w.capture_mouse();
+        if (appui.cible) {
+            montre_étiquette(w.to_screen(d->at) + os::Point{15, 10}, *appui.cible);
+            y_zoom_ = d->at.y;
+        }
         w.invalidate();
         return true;
     }
     if (const auto* m = std::get_if<wl::MouseMove>(&e)) {
+        if (y_zoom_ && std::abs(m->at.y - *y_zoom_) > 3)
+            cache_étiquette();
         if (modèle_->glisse(m->at.y))
-            w.set_cursor(wl::Cursor::hand());
+            w.set_cursor(wl::Cursor::resource(10074));
         return false;
     }
     if (const auto* u = std::get_if<wl::MouseUp>(&e)) {
@@ -459,6 +472,7 @@ bool Explorateur::événement_liste(const Liste& liste, wl::Window w, const wl::
             return false;
         const bool appui = modèle_->appui_en_cours();
         wl::Window::release_mouse();
+        cache_étiquette();
         w.set_cursor(wl::Cursor::arrow());
         if (!commandes_->permis(Geste::fin_de_glisser)) {
             modèle_->abandonne();

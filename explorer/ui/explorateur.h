@@ -88,6 +88,10 @@ private:
     void ferme_commentaire(bool valide);
     void ouvre_saisie_url();
     void ferme_saisie_url(bool valide);
+    /// The one label window: hover labels of the buttons, zoom labels of pressed list lines.
+    void montre_étiquette(os::Point coin_écran, const std::string& texte);
+    void cache_étiquette();
+    void survol(wl::Window bouton, bool dedans, std::optional<std::string> texte);
     void montre_bouton_rapport();
 
     wl::Application& app_;
@@ -114,6 +118,9 @@ private:
     wl::Window commentaire_, champ_nom_, champ_adresse_, champ_commentaire_;
     std::optional<ÀCommenter> à_commenter_;
     wl::Window champ_nom_url_, champ_adresse_url_;
+    wl::Window étiquette_;
+    std::string texte_étiquette_;
+    std::optional<int> y_zoom_; ///< Where the zoom label of a pressed line was opened.
     unsigned clignotement_ = 0;
     bool rouge_ = false;
     std::optional<std::size_t> nombre_trouvés_;

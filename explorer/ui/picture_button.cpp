@@ -1,6 +1,7 @@
 #include "explorer/ui/picture_button.h"
 
 #include <memory>
+#include <utility>
 
 #include "explorer/scrolling.h"
 
@@ -16,6 +17,7 @@ struct ÉtatBouton {
     ActionsBouton actions;
     bool pressé = false;
     bool avec_touches = false; ///< The press was made with Shift, Ctrl or Alt.
+    bool survolé = false;      ///< Its hover label shows: it holds the mouse until the pointer leaves.
     unsigned minuterie = 0;
 };
 
@@ -54,6 +56,8 @@ wl::Window crée_bouton(wl::Application& app, wl::Window parent, int id, os::Rec
         if (!bas)
             bas = std::get_if<wl::DoubleClick>(&event); // a fast second click is one more click
         if (bas && bas->button == wl::MouseButton::left) {
+            if (std::exchange(é->survolé, false) && é->actions.survol)
+                é->actions.survol(bouton, false);
             bouton.focus();
             arrête(bouton, *é);
             é->pressé = true;
@@ -94,8 +98,14 @@ wl::Window crée_bouton(wl::Application& app, wl::Window parent, int id, os::Rec
             const bool dedans = bouton.client_rect().contains(m->at);
             if (é->pressé && é->déclenchement == Déclenchement::répété && !dedans)
                 arrête(bouton, *é);
-            if (!é->pressé && m->modifiers == wl::held::none && é->actions.survol)
+            if (!é->pressé && m->modifiers == wl::held::none && é->actions.survol && dedans != é->survolé) {
+                é->survolé = dedans;
+                if (dedans)
+                    bouton.capture_mouse();
+                else
+                    wl::Window::release_mouse();
                 é->actions.survol(bouton, dedans);
+            }
             return false;
         }
         if (const auto* k = std::get_if<wl::KeyDown>(&event);
@@ -104,8 +114,11 @@ wl::Window crée_bouton(wl::Application& app, wl::Window parent, int id, os::Rec
                 é->actions.clavier();
             return true;
         }
-        if (std::holds_alternative<wl::Destroyed>(event))
+        if (std::holds_alternative<wl::Destroyed>(event)) {
+            if (std::exchange(é->survolé, false) && é->actions.survol)
+                é->actions.survol(bouton, false);
             arrête(bouton, *é);
+        }
         return false;
     });
 }

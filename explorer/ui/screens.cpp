@@ -62,21 +62,28 @@ void Explorateur::crée_couverture()
         spec, [this](wl::Window w, const wl::Event& e) { return événement_couverture(w, e); });
     couverture_.set_font(wl::FontSpec{"Courier New", 9, true, false});
     couverture_.set_transparent_text(true);
-    auto bouton = [&](int id, os::Rect rect, Picture image, std::function<void()> action) {
+    auto bouton = [&](int id, os::Rect rect, Picture image, int numéro_bulle, std::function<void()> action) {
         crée_bouton(app_, couverture_, id, rect, &images_[static_cast<std::size_t>(image)],
-                    Déclenchement::au_relâcher, {action, action, {}, {}});
+                    Déclenchement::au_relâcher,
+                    {action,
+                     action,
+                     [this, numéro_bulle](wl::Window b, bool dedans) {
+                         const std::string* texte = bulle(réglages_, numéro_bulle);
+                         survol(b, dedans, texte ? std::optional(*texte) : std::nullopt);
+                     },
+                     {}});
     };
-    bouton(id_quitter_couverture, {565, 446, 584, 467}, Picture::quitter, [this] { termine(); });
-    bouton(id_réduction_couverture, {546, 446, 565, 467}, Picture::réduction,
+    bouton(id_quitter_couverture, {565, 446, 584, 467}, Picture::quitter, 2, [this] { termine(); });
+    bouton(id_réduction_couverture, {546, 446, 565, 467}, Picture::réduction, 9,
            [this] { agenda_.set_state(wl::Show::minimised); });
-    bouton(id_assistant, {56, 420, 92, 456}, Picture::kavel_générale, [this] {
+    bouton(id_assistant, {56, 420, 92, 456}, Picture::kavel_générale, 1, [this] {
         try {
             coquilles_->lance("Accueil et diag");
         } catch (const std::exception& erreur) {
             signale(erreur);
         }
     });
-    bouton(id_nouvel_utilisateur, {440, 420, 464, 444}, Picture::nouvelutilisateur,
+    bouton(id_nouvel_utilisateur, {440, 420, 464, 444}, Picture::nouvelutilisateur, 15,
            [this] { nouvel_utilisateur(); });
     couverture_.focus();
 }

@@ -111,6 +111,18 @@ TEST(Settings, AFileNotReadToItsEndIsNeverWritten)
     EXPECT_NE(fichiers.content("folvarin.ini")->find("rien("), std::string::npos);
 }
 
+TEST(Settings, HoverLabelsNameTheTabRightAfterTheirText)
+{
+    Réglages r;
+    r.bulle.append({3, "Kavel : "});
+    r.bulle.append({6, "Quitter"});
+    EXPECT_EQ(texte_bulle(r, bouton::kavel_gauche, "Images"), "Kavel : Images");
+    EXPECT_EQ(texte_bulle(r, bouton::kavel_gauche, std::nullopt), std::nullopt);
+    EXPECT_EQ(texte_bulle(r, bouton::quitter, std::nullopt), "Quitter");
+    EXPECT_EQ(texte_bulle(r, bouton::kavel_droite, "Images"), std::nullopt); // no setting 4
+    EXPECT_EQ(texte_bulle(r, 10047, "Logiciels"), std::nullopt);
+}
+
 TEST(Settings, EveryShutdownStepRunsAfterAnError)
 {
     std::vector<int> faites;
