@@ -5,8 +5,8 @@ namespace {
 
 /// A vertex of the bubble; `from_bottom` ones are `y` pixels above the bubble's bottom.
 struct Vertex {
-    int x;
-    int y;
+    int x = 0;
+    int y = 0;
     bool from_bottom = false;
 };
 

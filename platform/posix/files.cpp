@@ -83,7 +83,7 @@ std::optional<std::string> cp1252_of(std::string_view utf8)
         std::string native = utf8_of(path);
         auto slash = native.find_last_of('/');
         if (slash != std::string::npos && slash > 0) {
-            struct stat folder;
+            struct stat folder {};
             if (stat(native.substr(0, slash).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode))
                 os::throw_file_error(FileError::folder_not_found, path);
         }
@@ -143,7 +143,7 @@ public:
     std::optional<os::Entry> examine(std::string_view path) override
     {
         std::string native = utf8_of(path);
-        struct stat status;
+        struct stat status {};
         if (lstat(native.c_str(), &status) != 0)
             return std::nullopt;
         os::Entry entry;
@@ -195,7 +195,7 @@ public:
 
     std::optional<os::DiskSpace> disk_space(std::string_view folder) override
     {
-        struct statvfs space;
+        struct statvfs space {};
         if (statvfs(utf8_of(folder).c_str(), &space) != 0)
             return std::nullopt;
         return os::DiskSpace{std::uint64_t{space.f_bavail} * space.f_frsize,
