@@ -152,36 +152,106 @@ bool Explorateur::événement_couverture(wl::Window w, const wl::Event& e)
 
 void Explorateur::nouvel_utilisateur()
 {
-    std::string nom;
+    constexpr int id_liste = 10101, id_nom = 10102, id_ajoute = 10103, id_renomme = 10104,
+                  id_supprime = 10105, id_ferme = 10106;
     wl::DialogSpec spec{
-        .title = "Nouvel utilisateur", .position = {200, 150}, .size = {160, 58}, .close_box = true};
+        .title = "Utilisateurs", .position = {180, 120}, .size = {170, 118}, .close_box = true};
     spec.controls = {
-        étiquette(10001, {6, 6, 154, 16}, "Le nom du nouvel utilisateur :"),
+        {.kind = wl::ControlKind::list,
+         .id = id_liste,
+         .rect = {6, 6, 100, 84},
+         .tab_stop = true,
+         .border = true,
+         .vertical_scroll = true},
+        étiquette(10110, {6, 88, 100, 96}, "Nom :"),
         {.kind = wl::ControlKind::edit,
-         .id = 10002,
-         .rect = {6, 18, 154, 30},
+         .id = id_nom,
+         .rect = {6, 97, 100, 109},
          .tab_stop = true,
          .border = true},
-        {.kind = wl::ControlKind::button, .id = 1, .rect = {40, 38, 80, 52}, .text = "OK", .tab_stop = true},
-        {.kind = wl::ControlKind::button,
-         .id = idcancel,
-         .rect = {86, 38, 126, 52},
-         .text = "Annuler",
-         .tab_stop = true}};
+        {.kind = wl::ControlKind::picture_button,
+         .id = id_ajoute,
+         .rect = {108, 8, 122, 22},
+         .tab_stop = true},
+        étiquette(10111, {125, 11, 168, 21}, "Ajouter"),
+        {.kind = wl::ControlKind::picture_button,
+         .id = id_renomme,
+         .rect = {108, 30, 122, 44},
+         .tab_stop = true},
+        étiquette(10112, {125, 33, 168, 43}, "Renommer"),
+        {.kind = wl::ControlKind::picture_button,
+         .id = id_supprime,
+         .rect = {108, 52, 122, 66},
+         .tab_stop = true},
+        étiquette(10113, {125, 55, 168, 65}, "Supprimer"),
+        {.kind = wl::ControlKind::picture_button,
+         .id = id_ferme,
+         .rect = {108, 95, 122, 109},
+         .tab_stop = true},
+        étiquette(10114, {125, 98, 168, 108}, "Fermer"),
+    };
+    auto remplit = [this](wl::Window d) {
+        wl::Window liste = d.child(id_liste);
+        wl::list_clear(liste);
+        for (const std::string& nom : store_->utilisateurs.noms())
+            wl::list_add(liste, nom);
+    };
+    auto refuse = [](wl::Window d, store::Refus refus) {
+        wl::note_box(d, "Utilisateurs", std::string(store::explication(refus)), wl::NoteButtons::ok,
+                     wl::NoteIcon::warning);
+    };
     ouvertures_.utilisateurs = true;
     wl::run_dialog(app_, agenda_, spec, [&](wl::Window d, const wl::Event& e) {
-        const auto* n = std::get_if<wl::ControlNotice>(&e);
-        if (!n || n->code != wl::notices::clicked)
+        if (std::holds_alternative<wl::Created>(e)) {
+            remplit(d);
             return false;
-        if (n->id == 1) {
-            nom = d.child(10002).text();
-            if (auto refus = store_->utilisateurs.ajoute(nom)) {
-                wl::note_box(d, "Utilisateurs", std::string(store::explication(*refus)), wl::NoteButtons::ok,
-                             wl::NoteIcon::warning);
-                return true;
-            }
         }
-        d.destroy();
+        if (const auto* o = std::get_if<wl::OwnerDraw>(&e)) {
+            const Picture p = o->id == id_ajoute     ? Picture::nouvelutilisateur
+                              : o->id == id_renomme  ? Picture::validcarr
+                              : o->id == id_supprime ? Picture::del_utilisateur
+                                                     : Picture::annulcarr;
+            if (const wl::Picture* img = image(p))
+                o->painter.draw_picture(*img, {0, 0});
+            return true;
+        }
+        const auto* n = std::get_if<wl::ControlNotice>(&e);
+        if (!n)
+            return false;
+        wl::Window liste = d.child(id_liste), champ = d.child(id_nom);
+        const auto choisi = wl::list_selection(liste);
+        const std::string ancien = choisi ? wl::list_line(liste, *choisi) : std::string();
+        if (n->id == id_liste && n->code == wl::notices::list_selected) {
+            champ.set_text(ancien);
+            return true;
+        }
+        if (n->code != wl::notices::clicked)
+            return false;
+        try {
+            std::optional<store::Refus> refus;
+            switch (n->id) {
+            case id_ajoute: refus = store_->utilisateurs.ajoute(champ.text()); break;
+            case id_renomme:
+                if (!choisi)
+                    return true;
+                refus = store_->utilisateurs.renomme(ancien, champ.text());
+                break;
+            case id_supprime:
+                if (!choisi)
+                    return true;
+                refus = store_->utilisateurs.supprime(ancien); // his files stay
+                break;
+            case id_ferme: d.destroy(); return true;
+            default: return false;
+            }
+            if (refus)
+                refuse(d, *refus);
+            else
+                champ.set_text("");
+        } catch (const std::exception& erreur) {
+            signale(erreur);
+        }
+        remplit(d);
         return true;
     });
     ouvertures_.utilisateurs = false;
