@@ -128,6 +128,20 @@ TEST_F(WindowsExplorationTest, ANewUsersLibraryHoldsWhatTheMachineHolds)
     EXPECT_EQ(observer.gone, (std::vector<std::string>{"Jeu d'été (Jeux)"}));
     EXPECT_TRUE(store.bibliothèque.faits().exe.empty());
     EXPECT_EQ(fs::current_path().string(), product) << "the current folder never changes";
+
+    // The document goes and a second favourite comes.
+    fs::remove(fs::path(widen(documents_folder + "\\Sous\\lettre.doc")));
+    maj_docu(store, "Textes");
+    EXPECT_FALSE(store.bibliothèque.faits().docu.first(
+        [&](const library::Docu& d) { return d.chemin == documents_folder + "\\Sous\\lettre.doc"; }));
+    const std::string second = favourite.substr(0, favourite.size() - 4) + " bis.url";
+    write_file(second, "[InternetShortcut]\r\nURL=http://example.invalid/bis\r\n");
+    maj_docu(store, "Internet");
+    fs::remove(fs::path(widen(second)));
+    EXPECT_TRUE(store.bibliothèque.faits().docu_net.first(
+        [](const library::DocuNet& n) { return n.url == "http://example.invalid/bis"; }));
+    EXPECT_TRUE(store.bibliothèque.faits().docu_net.first(
+        [](const library::DocuNet& n) { return n.url == "http://example.invalid/kavel"; }));
 }
 
 } // namespace
