@@ -36,6 +36,29 @@ TEST(WindowsProcessesTest, EachEndIsToldOnceUnderItsOwnId)
     processes->ask_to_close(first->app); // Ended: nothing happens.
 }
 
+TEST(WindowsProcessesTest, AskingToCloseReachesTheProgramsMainWindow)
+{
+    auto processes = make_processes();
+    auto desktop = make_desktop();
+    auto clock = make_clock();
+    auto started = processes->start({.program = "notepad.exe"});
+    ASSERT_TRUE(started);
+    auto has_window = [&] {
+        for (os::WindowId window : desktop->top_level_windows()) {
+            auto info = desktop->describe(window);
+            if (info && info->process == started->process && info->visible)
+                return true;
+        }
+        return false;
+    };
+    for (auto until = clock->ticks() + 10000; !has_window() && clock->ticks() < until;)
+        clock->sleep(50);
+    ASSERT_TRUE(has_window());
+
+    processes->ask_to_close(started->app);
+    EXPECT_EQ(wait_for_ended(*processes, *clock, 1), std::vector{started->app});
+}
+
 TEST(WindowsProcessesTest, RunWaitsAndAMissingProgramDoesNotStart)
 {
     auto processes = make_processes();
