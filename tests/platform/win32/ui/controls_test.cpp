@@ -92,6 +92,31 @@ TEST_F(ControlsTest, OwnerDrawnButtonsAndListLinesAreDrawnByTheParent)
     }
 }
 
+TEST_F(ControlsTest, AnOwnerDrawnButtonIsDrawnWithItsOwnTools)
+{
+    const os::Colour list_colour = os::Colour::rgb(255, 240, 200);
+    os::Colour inside;
+    Window button;
+    parent = make_window([&](Window, const Event& event) {
+        const auto* draw = std::get_if<OwnerDraw>(&event);
+        if (!draw)
+            return false;
+        draw->painter.fill(draw->area, os::colours::white);
+        draw->painter.rectangle(draw->area.shrunk_by(2));
+        draw->painter.flood_fill({10, 10}, os::colours::black);
+        inside = draw->painter.pixel({10, 10});
+        return true;
+    });
+    parent.set_brush(os::colours::red);
+    button = create_control(app, parent,
+                            {.kind = ControlKind::picture_button, .id = 10062, .rect = {207, 46, 227, 69}});
+    button.set_pen(os::colours::black);
+    button.set_brush(list_colour);
+    button.invalidate();
+    button.update_now();
+    EXPECT_EQ(inside, list_colour) << "the button's brush, not its parent's";
+}
+
 TEST_F(ControlsTest, ListBoxesKeepTheirLinesSelectionAndFirstLineShown)
 {
     Window list = create_control(app, parent,
