@@ -127,22 +127,18 @@ TEST_F(ToblTest, ShortcutThatCannotBeFollowedLeavesAMark)
     SetCurrentDirectoryW(widen(std::filesystem::path(folder).parent_path().string()).c_str());
 }
 
-TEST_F(ToblTest, SpecialFoldersComeFromTheShellsKey)
+TEST_F(ToblTest, SpecialFoldersAreThoseOfAllUsersAndTheUsersDocuments)
 {
-    std::string folders = bureau();
-    auto joint = folders.find("&&&&&");
-    ASSERT_NE(joint, std::string::npos) << folders;
-    std::string desktop = folders.substr(0, joint);
-    std::string start_menu = folders.substr(joint + 5);
-    // The folders shared by every user, or nothing: never the root of a drive by accident.
-    for (const std::string& part : {desktop, start_menu}) {
-        if (!part.empty()) {
-            EXPECT_NE(GetFileAttributesW(widen(part).c_str()), INVALID_FILE_ATTRIBUTES) << part;
-        }
-    }
-    std::string documents = mesdocs();
-    EXPECT_FALSE(documents.empty());
-    EXPECT_EQ(documents.find("&&&&&"), std::string::npos);
+    auto shell_folder = [](int csidl) {
+        wchar_t path[MAX_PATH] = {};
+        EXPECT_HRESULT_SUCCEEDED(SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path));
+        return narrow(path);
+    };
+    // On the NT family, the folders shared by every user rather than the user's own.
+    EXPECT_STRCASEEQ(bureau(), (shell_folder(CSIDL_COMMON_DESKTOPDIRECTORY) + "&&&&&" +
+                                shell_folder(CSIDL_COMMON_STARTMENU))
+                                   .c_str());
+    EXPECT_STRCASEEQ(mesdocs(), shell_folder(CSIDL_PERSONAL).c_str());
 }
 
 TEST_F(ToblTest, ShapesRealWindows)
