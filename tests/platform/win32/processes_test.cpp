@@ -86,5 +86,15 @@ TEST(WindowsClockTest, TicksNeverGoBack)
     EXPECT_TRUE(now.month >= 1 && now.month <= 12);
 }
 
+TEST(WindowsSoundTest, AMissingFileIsSilentAndDoesNotWait)
+{
+    auto sound = make_sound();
+    auto clock = make_clock();
+    auto before = clock->ticks();
+    sound->play("sons\\absent.wav");
+    sound->play_to_end("sons\\absent.wav");
+    EXPECT_LT(clock->ticks() - before, 2000);
+}
+
 } // namespace
 } // namespace kavel::win32
