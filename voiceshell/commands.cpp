@@ -1,5 +1,6 @@
 #include "voiceshell/shell.h"
 
+#include "voiceshell/launch.h"
 #include "voiceshell/words.h"
 
 // The built-in commands, tried in a fixed order. Most are known by their spoken forms in the
@@ -45,6 +46,13 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
         m.dialogue.ppasr.clear();
         return la_réinitialisation() ? Issue::prise : Issue::inconnue;
     }
+    // A program started under this name comes to the front instead of starting again.
+    if (a_démarré(phrase))
+        return activer_application(phrase) ? Issue::prise : Issue::échec;
+    const bool nommé = !m_parole.kavel_esp.empty() && phrase.starts_with(m_parole.kavel_esp);
+    const std::string_view nom = nommé ? phrase.substr(m_parole.kavel_esp.size()) : std::string_view();
+    if (nommé && a_démarré(nom))
+        return activer_application(nom) ? Issue::prise : Issue::échec;
     if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel cache-toi", phrase)) {
         fin_de_l_attente();
         kavel_disparue = true;
@@ -102,6 +110,10 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
         m_parole.confirmer(std::move(question));
         return Issue::prise;
     }
+    if (nommé) {
+        if (Issue issue = élément_nommé(nom, de_l_utilisateur); issue != Issue::inconnue)
+            return issue;
+    }
     if (m_vocabulaire.est(catégorie::dialogue, "répète", phrase)) {
         m.consultation.fin_de_consultation.retire_tous();
         m.consultation.interruption_utilisateur.retire_tous();
@@ -114,6 +126,55 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
             trace("annule réponse");
             return Issue::prise;
         }
+    }
+    return Issue::inconnue;
+}
+
+Issue Coquille::élément_nommé(std::string_view nom, bool de_l_utilisateur)
+{
+    if (!a_un_mot(nom))
+        return Issue::inconnue;
+    auto prépare = [&] {
+        fin_de_l_attente();
+        mémoire().interruption_consultation.retire_tous();
+        mémoire().assistant.question_à_poser.clear();
+    };
+    const std::string crochet = std::string(nom) + " [";
+    for (bool début : {false, true}) {
+        for (const library::Exe& e : m_bibliothèque.exe) {
+            if (début ? !e.nom.starts_with(crochet) : !voir_crochets(e.nom, nom))
+                continue;
+            prépare();
+            if (de_l_utilisateur)
+                m_parole.stop_speech("36");
+            if (tenter_exécution(e.cible, "", nom, ""))
+                return Issue::prise;
+        }
+    }
+    for (const library::Docu& d : m_bibliothèque.docu) {
+        if (!voir_crochets(d.nom_sélection, nom))
+            continue;
+        auto [fichier, programme] = ouverture_spéciale_net(d.chemin);
+        prépare();
+        m_parole.stop_speech("21");
+        if (!a_un_mot(programme)) {
+            m_parole.ajoute(pas_d_application);
+            return Issue::prise;
+        }
+        if (tenter_exécution(programme, fichier, nom, ""))
+            return Issue::prise;
+    }
+    for (const library::LnkDossier& l : m_bibliothèque.lnk_dossier) {
+        if (!l.sélectionné() || !voir_crochets(l.nom_sans_préfixe(), nom))
+            continue;
+        fin_de_l_attente();
+        voir_lnk_exe_ou_fichier(l.cible, nom);
+        return Issue::prise;
+    }
+    if (nom_d_expertise(nom) && m_système.fichiers.exists("programmes\\" + std::string(nom) + ".kav")) {
+        prépare();
+        déclenchement_expertise.emplace_back(nom);
+        return Issue::prise;
     }
     return Issue::inconnue;
 }

@@ -166,14 +166,4 @@ void Coquille::la_bulle()
     m_écran.repeint();
 }
 
-void Coquille::ouvrir_document(std::string_view fichier)
-{
-    m_système.shell.open(fichier);
-}
-
-bool Coquille::activer_application(std::string_view)
-{
-    return false;
-}
-
 } // namespace kavel::voiceshell

@@ -14,6 +14,7 @@
 #include "platform/os/desktop.h"
 #include "voiceshell/bubble_layout.h"
 #include "voiceshell/engine_link.h"
+#include "voiceshell/parental.h"
 #include "voiceshell/settings.h"
 #include "voiceshell/speech.h"
 #include "voiceshell/vocabulary.h"
@@ -31,6 +32,15 @@ public:
     virtual void note(std::string_view titre, std::string_view texte) = 0;
     virtual engine::RéponsesDuDialogue dialogue_procédure(const engine::DialogueProcédure& dialogue) = 0;
     virtual os::WindowId fenêtre() = 0;
+    /// Starts a program whose end comes back to the shell; nothing when it cannot start.
+    virtual std::optional<os::Started> démarre(const os::Command& commande) = 0;
+};
+
+/// A program that the shell started, under the name that started it.
+struct ProcessCréé {
+    os::AppId app = 0;
+    std::string nom;
+    os::ProcessId processus = 0;
 };
 
 /// The outside world of the shell.
@@ -123,6 +133,21 @@ public:
     /// Carries on after a command: lists, requested expertises, recordings, the speech queue.
     void retour_kavel();
 
+    // Programs.
+
+    /// Starts a program of the library, a sibling program or the program of a document, after the checks
+    /// of parental control. True also when the program file is missing: the user is told.
+    bool tenter_exécution(std::string_view programme, std::string_view paramètres, std::string_view nom,
+                          std::string_view confirmation);
+    /// A shortcut's target: a program, or the program that opens it.
+    bool voir_lnk_exe_ou_fichier(std::string_view cible, std::string_view nom);
+    /// What to open for a document of the library, and with which program.
+    std::pair<std::string, std::string> ouverture_spéciale_net(std::string_view chemin);
+    bool a_démarré(std::string_view nom) const;
+    void fin_de_programme(os::AppId app);
+    /// The started programs, newest first.
+    std::deque<ProcessCréé> process_créé;
+
     // Messages from the speech side.
     void seul_le_réveil(bool oui) { m_seul_le_réveil = oui; }
 
@@ -184,6 +209,9 @@ private:
     bool imprime(std::string_view nom);
     void fin_de_l_attente() { attente_ouinon_commande_kavel.clear(); }
     void tes_déductions();
+    /// The assistant's name followed by a name: a program, document or shortcut of the library, or an
+    /// expertise.
+    Issue élément_nommé(std::string_view nom, bool de_l_utilisateur);
     std::string nom() const;
 
     Système& m_système;
@@ -195,6 +223,7 @@ private:
     library::BiblioUti m_utilisateurs;
     library::ConfigBiblio m_config_biblio;
     RéglagesParole m_réglages;
+    ProtectionParentale m_protection;
     ConfigAssistant m_config;
     PolicesBulle m_polices;
     Pairs m_pairs;

@@ -92,6 +92,7 @@ bool Coquille::charge(std::string_view ligne)
             f.remove(drapeau);
     const std::string dossier = f.current_folder();
     mémoire().assistant.répertoire_exe = std::string(text::without_final_separator(dossier));
+    mémoire().assistant.systemroot = m_système.shell.windows_folder();
     init_mic_spk();
     const std::string bre = text::join_path(*mémoire().assistant.répertoire_exe, RéglagesParole::fichier);
     if (f.exists(bre)) {

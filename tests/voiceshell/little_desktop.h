@@ -35,7 +35,13 @@ public:
         message = ajoute("KavelMessage");
     }
 
-    std::vector<os::WindowId> top_level_windows() override { return {}; }
+    std::vector<os::WindowId> top_level_windows() override
+    {
+        std::vector<os::WindowId> out;
+        for (auto& [id, info] : infos)
+            out.push_back(id);
+        return out;
+    }
     std::vector<os::WindowId> descendants(os::WindowId) override { return {}; }
     os::WindowId find_by_class(std::string_view classe) override
     {
@@ -46,10 +52,18 @@ public:
     }
     os::WindowId foreground() override { return os::WindowId::none; }
     bool exists(os::WindowId w) override { return m_classes.contains(w); }
-    std::optional<os::WindowInfo> describe(os::WindowId) override { return std::nullopt; }
+    std::optional<os::WindowInfo> describe(os::WindowId w) override
+    {
+        auto found = infos.find(w);
+        return found == infos.end() ? std::nullopt : std::optional(found->second);
+    }
     bool minimise(os::WindowId) override { return false; }
     bool restore(os::WindowId) override { return false; }
-    bool activate(os::WindowId) override { return false; }
+    bool activate(os::WindowId w) override
+    {
+        activées.push_back(w);
+        return true;
+    }
     bool keep_on_top(os::WindowId) override { return false; }
     bool repaint(os::WindowId w) override
     {
@@ -71,6 +85,9 @@ public:
     std::vector<Reçu> reçus;
     std::map<os::WindowId, std::string> textes;
     int repeints = 0;
+    /// Other programs' top-level windows.
+    std::map<os::WindowId, os::WindowInfo> infos;
+    std::vector<os::WindowId> activées;
     os::WindowId synthèse{}, transit{}, message{};
 
 private:

@@ -39,7 +39,11 @@ public:
 /// Prints what it is given; documents named in `refusés` fail.
 class Coquillage : public os::Shell {
 public:
-    std::optional<std::string> find_executable(std::string_view) override { return std::nullopt; }
+    std::optional<std::string> find_executable(std::string_view document) override
+    {
+        auto found = associations.find(std::string(document));
+        return found == associations.end() ? std::nullopt : std::optional(found->second);
+    }
     os::ShellResult open(std::string_view item) override
     {
         ouverts.emplace_back(item);
@@ -54,6 +58,7 @@ public:
     std::string windows_folder() override { return "C:\\windows"; }
 
     std::set<std::string> refusés;
+    std::map<std::string, std::string> associations;
     std::vector<std::string> imprimés, ouverts;
 };
 

@@ -113,6 +113,17 @@ public:
         return std::nullopt;
     }
     os::WindowId fenêtre() override { return static_cast<os::WindowId>(1); }
+    std::optional<os::Started> démarre(const os::Command& commande) override
+    {
+        démarrés.push_back(commande);
+        if (refuse_de_démarrer)
+            return std::nullopt;
+        return os::Started{static_cast<os::AppId>(démarrés.size()),
+                           static_cast<os::ProcessId>(100 + démarrés.size())};
+    }
+
+    std::vector<os::Command> démarrés;
+    bool refuse_de_démarrer = false;
 
     int repeints = 0;
     std::vector<std::string> titres, notes;

@@ -50,14 +50,14 @@ private:
 } // namespace
 
 FenêtreBulle::FenêtreBulle(ui::Application& app, win32::Machine& machine, std::string ligne)
-    : m_app(app), m_machine(machine),
-      m_ligne(std::move(ligne)), m_système{*machine.files,
-                                           *machine.clock,
-                                           *machine.shell,
-                                           *machine.processes,
-                                           *machine.desktop,
-                                           *this,
-                                           [this](std::string_view l) { m_trace.line(l); }}
+    : m_app(app), m_machine(machine), m_ligne(std::move(ligne)),
+      m_surveillance(app, *machine.processes), m_système{*machine.files,
+                                                         *machine.clock,
+                                                         *machine.shell,
+                                                         *machine.processes,
+                                                         *machine.desktop,
+                                                         *this,
+                                                         [this](std::string_view l) { m_trace.line(l); }}
 {
 }
 
@@ -129,6 +129,9 @@ bool FenêtreBulle::événement(ui::Window w, const ui::Event& e)
                 m_phrases.pop_front();
                 c.interprète(phrase, Origine::parole);
                 return true;
+            } else if constexpr (std::is_same_v<E, ui::ProgramEnded>) {
+                c.fin_de_programme(ev.app);
+                return false;
             } else if constexpr (std::is_same_v<E, ui::Resized>) {
                 return true;
             } else {
@@ -280,6 +283,15 @@ void FenêtreBulle::titre(std::string_view texte)
 void FenêtreBulle::note(std::string_view titre, std::string_view texte)
 {
     ui::note_box(m_fenêtre, titre, texte);
+}
+
+std::optional<os::Started> FenêtreBulle::démarre(const os::Command& commande)
+{
+    try {
+        return m_surveillance.start(m_fenêtre, commande);
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
 }
 
 engine::RéponsesDuDialogue FenêtreBulle::dialogue_procédure(const engine::DialogueProcédure&)

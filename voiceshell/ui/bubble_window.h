@@ -12,6 +12,7 @@
 #include "platform/win32/machine.h"
 #include "platform/win32/ui/application.h"
 #include "platform/win32/ui/gdi.h"
+#include "platform/win32/ui/program_watch.h"
 #include "voiceshell/shell.h"
 
 namespace kavel::voiceshell::ui_bulle {
@@ -34,6 +35,7 @@ public:
     void note(std::string_view titre, std::string_view texte) override;
     engine::RéponsesDuDialogue dialogue_procédure(const engine::DialogueProcédure& dialogue) override;
     os::WindowId fenêtre() override { return m_fenêtre.id(); }
+    std::optional<os::Started> démarre(const os::Command& commande) override;
 
     // Enregistrements
     bool existe(std::string_view chemin) override { return m_machine.files->is_file(chemin); }
@@ -53,6 +55,7 @@ private:
     std::string m_ligne;
     os::Trace m_trace;
     Nuba m_nuba;
+    ui::ProgramWatch m_surveillance;
     Système m_système;
     std::optional<Coquille> m_coquille;
     ui::Window m_fenêtre;

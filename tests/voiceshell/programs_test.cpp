@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/voiceshell/scenario.h"
+#include "voiceshell/launch.h"
+
+namespace kavel::voiceshell {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(Launch, ProgramTextsAreCutAfterTheirExtension)
+{
+    struct {
+        const char* texte;
+        ProgrammeCoupé attendu;
+    } cas[] = {
+        {"D:\\Jeux\\x.exe -f", {"D:\\Jeux\\x.exe", "-f"}},
+        {"\"C:\\Program Files\\x.exe\" -f", {"C:\\Program Files\\x.exe", "-f"}},
+        {"D:\\my.exercises\\x.exe", {"D:\\my.exercises\\x.exe", ""}},
+        {"x.Exe -f", {"x.Exe", "-f"}},
+        {"C:\\x.bat", {"C:\\x.bat", ""}},
+        {"D:\\JEUX\\X.EXEC", {"D:\\JEUX\\X.EXEC", ""}},
+    };
+    for (auto& c : cas)
+        EXPECT_EQ(coupe_programme(c.texte), c.attendu) << c.texte;
+
+    EXPECT_TRUE(voir_crochets("Traitement de texte [Word]", "Word"));
+    EXPECT_TRUE(voir_crochets("Word", "Word"));
+    EXPECT_FALSE(voir_crochets("Traitement de texte[Word]", "Word"));
+    EXPECT_FALSE(voir_crochets("", ""));
+    EXPECT_FALSE(nom_d_expertise("..\\autre"));
+    EXPECT_FALSE(nom_d_expertise("C:jeux"));
+    EXPECT_TRUE(nom_d_expertise("jeux"));
+    EXPECT_EQ(remplace_variables_env("%SystemRoot%\\a;%SystemRoot%", "C:\\windows"),
+              "C:\\windows\\a;C:\\windows");
+}
+
+/// A user's library with a program under a folder with blanks, a selected document and a shortcut.
+struct Bibliothèque : Banc {
+    Bibliothèque()
+    {
+        fichiers.add_file("C:\\Program Files\\Word\\word.exe");
+        fichiers.add_file("C:\\Windows\\notepad.exe");
+        shell.associations["C:\\Mes docs\\lettre.txt"] = "C:\\Windows\\notepad.exe";
+        auto& b = coquille.bibliothèque();
+        b.exe.append({"Travail", "Traitement de texte [Word]", "C:\\Program Files\\Word\\word.exe", ""});
+        b.exe.append({"Jeux", "Démineur", "C:\\Jeux\\absent.exe", ""});
+        b.docu.append({"txt", "C:\\Mes docs\\lettre.txt", "lettre"});
+        b.docu.append({"txt", "C:\\Mes docs\\brouillon.txt", ""});
+        b.lnk_dossier.append({"Bureau",
+                              "\x95\x95\x95"
+                              "Bloc-notes",
+                              "C:\\WINDOWS\\NOTEPAD.EXE", "", "Bloc-notes"});
+        scénario.questions = {{"Q ?"}};
+        coquille.application_sel("kavel");
+    }
+    std::vector<std::string> programmes() const
+    {
+        std::vector<std::string> out;
+        for (const os::Command& c : écran.démarrés)
+            out.push_back(c.line());
+        return out;
+    }
+};
+
+TEST(Launch, NamedProgramStartsFromItsFolderAndComesToTheFrontWhenNamedAgain)
+{
+    Bibliothèque b;
+    EXPECT_EQ(b.coquille.interprète("Kavel Word", Origine::parole), Issue::prise);
+    ASSERT_EQ(b.écran.démarrés.size(), 1u);
+    EXPECT_EQ(b.écran.démarrés[0], (os::Command{.program = "C:\\Program Files\\Word\\word.exe",
+                                                .working_folder = "C:\\Program Files\\Word"}));
+    EXPECT_EQ(b.bureau.textes[b.bureau.transit], "OK Word");
+    ASSERT_EQ(b.coquille.process_créé.size(), 1u);
+    EXPECT_EQ(b.coquille.process_créé[0].processus, 101u);
+
+    const auto fenêtre = static_cast<os::WindowId>(0x500);
+    b.bureau.infos[fenêtre] = {.text = "Document1 - Word", .process = 101};
+    EXPECT_EQ(b.coquille.interprète("Kavel Word", Origine::parole), Issue::prise);
+    EXPECT_EQ(b.écran.démarrés.size(), 1u);
+    EXPECT_THAT(b.bureau.activées, ElementsAre(fenêtre));
+
+    b.coquille.fin_de_programme(1);
+    EXPECT_TRUE(b.coquille.process_créé.empty());
+}
+
+TEST(Launch, DocumentsAndShortcutsOfTheSelectionOpenWithTheirProgram)
+{
+    Bibliothèque b;
+    b.coquille.interprète("Kavel lettre", Origine::parole);
+    b.coquille.interprète("Kavel brouillon", Origine::parole);
+    b.coquille.interprète("Kavel Bloc-notes", Origine::parole);
+    b.coquille.interprète("Kavel ", Origine::parole);
+    EXPECT_THAT(b.programmes(), ElementsAre("C:\\Windows\\notepad.exe \"C:\\Mes docs\\lettre.txt\"",
+                                            "C:\\WINDOWS\\NOTEPAD.EXE"));
+}
+
+TEST(Launch, MissingProgramIsToldAndNothingStarts)
+{
+    Bibliothèque b;
+    EXPECT_EQ(b.coquille.interprète("Kavel Démineur", Origine::parole), Issue::prise);
+    EXPECT_TRUE(b.écran.démarrés.empty());
+    EXPECT_EQ(b.bureau.textes[b.bureau.transit], logiciel_absent);
+
+    b.écran.refuse_de_démarrer = true;
+    b.coquille.interprète("Kavel Word", Origine::parole);
+    EXPECT_TRUE(b.coquille.process_créé.empty());
+}
+
+TEST(Launch, ParentalControlRefusesWithOneNote)
+{
+    struct {
+        const char* ppa;
+        bool démarre;
+        const char* note;
+    } cas[] = {
+        {"toute_la_colonne2(\"Paul\",\"Interdit\")\n", false, "Logiciel interdit"},
+        {"toute_la_colonne2(\"Paul\",\"Interdit\")\ndifférent_colonne2(\"Paul\",\"c:\\\\program "
+         "files\\\\word\\\\WORD.EXE\")\n",
+         true, nullptr},
+        {"toute_la_colonne2(\"Paul\",\"Autorisé\")\ndifférent_colonne2(\"Paul\",\"C:\\\\Program "
+         "Files\\\\Word\\\\word.exe\")\n",
+         false, "Logiciel interdit"},
+        {"toute_la_colonne2(\"Zoé\",\"Interdit\")\n", true, nullptr},
+        {"protpar(\"Paul\",\"\",\"C:\\\\Program Files\\\\Word\\\\word.exe\",30,0,0)\n"
+         "datexe(\"Paul\",\"C:\\\\Program Files\\\\Word\\\\word.exe\",30,1,1,2000,0,0)\n",
+         false, "Le maximum autorisé a été atteint : 30 minutes"},
+        {"protpar(\"Paul\",\"\",\"C:\\\\Program Files\\\\Word\\\\word.exe\",30,0,0)\n"
+         "datexe(\"Paul\",\"C:\\\\Program "
+         "Files\\\\Word\\\\word.exe\",29,1,1,2000,0,0)\ntoute_la_colonne2(\"Paul\",\"Interdit\")\n",
+         true, nullptr},
+        {"toute_la_colonne2(\"Paul\"\n", false, "Logiciel interdit"},
+    };
+    for (auto& c : cas) {
+        Bibliothèque b;
+        b.fichiers.add_file("C:\\Kavel\\biblio.uti", "nom_utilisateur(\"Paul\")\n");
+        b.fichiers.add_file("C:\\Kavel\\kavel.pol", "");
+        b.fichiers.add_file("C:\\Kavel\\folvkavel.cfg", "");
+        b.coquille.charge("kavel");
+        b.coquille.bibliothèque().exe.append(
+            {"Travail", "Traitement de texte [Word]", "C:\\Program Files\\Word\\word.exe", ""});
+        b.fichiers.add_file("C:\\Kavel\\biblio.ppa", c.ppa);
+        b.écran.notes.clear();
+        b.coquille.interprète("Kavel Word", Origine::parole);
+        EXPECT_EQ(b.écran.démarrés.size(), c.démarre ? 1u : 0u) << c.ppa;
+        if (c.note)
+            EXPECT_THAT(b.écran.notes, ElementsAre(std::string("Kavel : protection parentale: ") + c.note))
+                << c.ppa;
+        else
+            EXPECT_TRUE(b.écran.notes.empty()) << c.ppa;
+    }
+}
+
+TEST(Launch, SpokenExpertiseStartsWhenTheCommandIsDone)
+{
+    Bibliothèque b;
+    b.fichiers.add_file("C:\\Kavel\\programmes\\jeux.kav");
+    b.fichiers.add_file("C:\\Kavel\\jeux.kav");
+    b.scénario.base = "jeux";
+    b.coquille.interprète("Kavel ..\\jeux", Origine::parole);
+    b.coquille.interprète("Kavel jeux", Origine::parole);
+    EXPECT_THAT(b.scénario.démarrées, ElementsAre("kavel|kavel", "jeux|jeux"));
+    EXPECT_TRUE(b.coquille.mémoire().parole_wav);
+}
+
+} // namespace
+} // namespace kavel::voiceshell

@@ -1,0 +1,150 @@
+#include "voiceshell/shell.h"
+
+#include "platform/text/case.h"
+#include "platform/text/path.h"
+#include "voiceshell/launch.h"
+#include "voiceshell/parental.h"
+#include "voiceshell/words.h"
+
+// Starting the programs and documents of the user's library, bringing them back to the front, and
+// forgetting them when they end. No name, path or phrase ever goes through a command interpreter.
+
+namespace kavel::voiceshell {
+
+bool Coquille::tenter_exécution(std::string_view programme, std::string_view paramètres, std::string_view nom,
+                                std::string_view confirmation)
+{
+    os::Files& f = m_système.fichiers;
+    std::string texte(programme);
+    if (texte.find("%SystemRoot%") != std::string::npos)
+        texte = remplace_variables_env(texte, mémoire().assistant.systemroot.value_or(""));
+    else if (!texte.starts_with('"') && !text::is_absolute(texte) &&
+             !text::lower(texte).starts_with("rundll32"))
+        texte = text::join_path(f.current_folder(), texte);
+
+    ProgrammeCoupé coupé;
+    if (text::lower(texte).starts_with("rundll32")) {
+        if (!texte.ends_with("%1"))
+            return true;
+        texte.resize(texte.size() - 2);
+        const std::size_t blanc = texte.find(' ');
+        coupé = {texte.substr(0, blanc), blanc == std::string::npos ? "" : texte.substr(blanc + 1)};
+    } else {
+        coupé = coupe_programme(texte);
+        if (!f.is_file(coupé.fichier)) {
+            m_parole.ajoute(logiciel_absent);
+            return true;
+        }
+    }
+    if (auto refus = refus_parental(f, m_système.horloge.now(), m_protection,
+                                    utilisateur_actuel().value_or(""), coupé.fichier)) {
+        m_écran.note(titre_protection, *refus);
+        return false;
+    }
+    if (a_un_mot(confirmation))
+        m_parole.synthétiser_si_non_parole_wav(confirmation);
+    else if (a_un_mot(nom))
+        m_parole.synthétiser_si_non_parole_wav("OK " + std::string(nom));
+
+    os::Command commande{.program = coupé.fichier, .parameters = coupé.arguments};
+    if (!paramètres.empty())
+        commande.parameters += (commande.parameters.empty() ? "" : " ") + std::string(paramètres);
+    // Without parameters, a program starts in its own folder.
+    if (!a_un_mot(paramètres))
+        commande.working_folder = std::string(text::folder_of(coupé.fichier));
+    trace("EXEC PAR KAVEL.EXE =" + commande.line());
+    std::optional<os::Started> démarré = m_écran.démarre(commande);
+    if (!démarré) {
+        m_parole.confirmer(logiciel_absent);
+        return false;
+    }
+    process_créé.push_front({démarré->app, std::string(nom), démarré->process});
+    return true;
+}
+
+void Coquille::ouvrir_document(std::string_view document)
+{
+    std::optional<std::string> programme = m_système.shell.find_executable(document);
+    mémoire().assistant.question_à_poser.clear();
+    if (!programme || !a_un_mot(*programme) || !tenter_exécution(*programme, os::quoted(document), "", ""))
+        trace("ECHEC ouvrir shell");
+}
+
+bool Coquille::voir_lnk_exe_ou_fichier(std::string_view cible, std::string_view nom)
+{
+    auto prépare = [&](std::string_view code) {
+        m_parole.stop_speech(code);
+        mémoire().interruption_consultation.retire_tous();
+        mémoire().assistant.question_à_poser.clear();
+    };
+    if (exécutable(text::upper(cible))) {
+        prépare("21a");
+        tenter_exécution(cible, "", nom, "");
+        return true; // One attempt, one note.
+    }
+    std::optional<std::string> programme = m_système.shell.find_executable(cible);
+    if (programme && a_un_mot(*programme)) {
+        prépare("22");
+        tenter_exécution(*programme, os::quoted(cible), nom, "");
+        return true;
+    }
+    m_parole.ajoute(pas_d_application);
+    return true;
+}
+
+std::pair<std::string, std::string> Coquille::ouverture_spéciale_net(std::string_view chemin)
+{
+    auto navigateur = [&] { return m_système.shell.find_executable("findexec.htm").value_or(""); };
+    for (const library::Net& n : m_bibliothèque.net)
+        if (n.nom == chemin)
+            return {os::quoted(n.adresse), navigateur()};
+    for (const library::Uuu& u : m_bibliothèque.uuu)
+        if (u.nom == chemin)
+            return {os::quoted(u.adresse), navigateur()};
+    std::string programme = m_système.shell.find_executable(chemin).value_or("");
+    if (text::lower(text::extension_of(programme)) == ".dll")
+        programme = navigateur();
+    return {os::quoted(chemin), programme};
+}
+
+bool Coquille::activer_application(std::string_view nom)
+{
+    if (!a_un_mot(nom))
+        return false;
+    const ProcessCréé* p = nullptr;
+    for (const ProcessCréé& candidat : process_créé)
+        if (candidat.nom == nom) {
+            p = &candidat;
+            break;
+        }
+    if (!p)
+        return false;
+    os::Desktop& bureau = m_système.bureau;
+    for (os::WindowId w : bureau.top_level_windows()) {
+        std::optional<os::WindowInfo> info = bureau.describe(w);
+        if (!info || info->process != p->processus || !info->visible || info->text.empty() ||
+            info->parent != os::WindowId::none)
+            continue;
+        bureau.restore(w);
+        bureau.activate(w); // Windows may decline to give the foreground: no failure.
+        return true;
+    }
+    return false;
+}
+
+bool Coquille::a_démarré(std::string_view nom) const
+{
+    if (!a_un_mot(nom))
+        return false;
+    for (const ProcessCréé& p : process_créé)
+        if (p.nom == nom)
+            return true;
+    return false;
+}
+
+void Coquille::fin_de_programme(os::AppId app)
+{
+    std::erase_if(process_créé, [&](const ProcessCréé& p) { return p.app == app; });
+}
+
+} // namespace kavel::voiceshell
