@@ -1,6 +1,7 @@
 // kvparole.exe: the speech side of the voice shell, for machines without a speech program of their own.
 
 #include <windows.h>
+
 #include <objbase.h>
 
 #include "companions/kvparole/speech_side.h"
