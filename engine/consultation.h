@@ -27,6 +27,8 @@ struct Consultation {
     std::uint64_t génération = 0;
     /// How deep backward chaining has gone; past `profondeur_maximale` a goal is a runtime error.
     int profondeur = 0;
+    /// Dispatches under way: only the outermost one carries out calls and returns.
+    int dispatches = 0;
 };
 
 /// Deeper goals than this are refused as a runtime error rather than exhausting the stack.

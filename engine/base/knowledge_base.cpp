@@ -3,6 +3,7 @@
 #include "engine/texts/folding.h"
 #include "platform/text/runtime_error.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace kavel::engine {
@@ -26,12 +27,14 @@ std::vector<Ref> références(const Records& records)
 
 std::int32_t catégorie(std::int32_t inconnues_dm, std::int32_t total)
 {
+    if (total == -1 || inconnues_dm == -1)
+        return 0;
     if (inconnues_dm == 0)
         return catégorie_sans_question;
     if (inconnues_dm == total || total == 0)
-        return 0;
-    const std::int32_t pourcent = (100 * inconnues_dm + total - 1) / total;
-    return inconnues_dm + pourcent;
+        return 0; // Nothing to measure against: the rule cannot be offered.
+    const double part = 100.0 * inconnues_dm / total + 0.49999999;
+    return inconnues_dm + static_cast<std::int32_t>(std::floor(part + 0.5));
 }
 
 KnowledgeBase::KnowledgeBase(BaseContents contents) : contents_(std::move(contents))

@@ -106,7 +106,7 @@ struct EntitéRègle {
     EntitéRef entité;
     RègleRef règle;
 
-    std::pair<std::uint32_t, std::uint32_t> paire() const { return {entité.number(), règle.number()}; }
+    std::uint64_t key() const { return (std::uint64_t{entité.number()} << 32) | règle.number(); }
     bool operator==(const EntitéRègle&) const = default;
 };
 
@@ -150,6 +150,7 @@ struct Sélection {
     RègleRef règle;
     std::int32_t catégorie = 0;
 
+    RègleRef key() const { return règle; }
     bool operator==(const Sélection&) const = default;
 };
 

@@ -16,6 +16,9 @@ Calendrier calendrier(const Consultation& c);
 /// time.
 std::optional<double> trouve_base_valeur_d_r(const Consultation& c, EntitéRef e);
 
+/// Rounds to hundredths, halves upward.
+double arrondi(double x);
+
 /// Evaluates the expression found inside a `cl`: a real rounded to two decimals, a date or a time.
 /// Fails on an entity without a number and on a result that is not finite.
 std::optional<Valeur> évalue_calcul(const Consultation& c, const Valeur& calcul);

@@ -1,0 +1,77 @@
+#include "engine/control/subexpertise.h"
+#include "engine/engine.h"
+#include "engine/inference/inference.h"
+#include "engine/memory/lookups.h"
+
+// The step dispatcher: the first thing that applies, done once.
+
+namespace kavel::engine {
+
+namespace {
+
+bool appel_ou_retour_en_attente(const Consultation& c)
+{
+    const auto& mc = c.mémoire.consultation;
+    return !mc.faire_appel_expertise.empty() || !mc.faire_retour_expertise.empty();
+}
+
+/// Marks a dispatch under way, so that a conclusion that re-enters cannot switch bases under it.
+class Imbrication {
+public:
+    explicit Imbrication(int& niveau) : niveau_(niveau) { ++niveau_; }
+    ~Imbrication() { --niveau_; }
+    Imbrication(const Imbrication&) = delete;
+    Imbrication& operator=(const Imbrication&) = delete;
+    bool extérieure() const { return niveau_ == 1; }
+
+private:
+    int& niveau_;
+};
+
+bool un_pas(Consultation& c, bool extérieure)
+{
+    auto& mc = c.mémoire.consultation;
+    auto& réserve = c.mémoire.réserve.insertion_réserve;
+    const bool réserve_pleine = réserve.first([](const auto& liste) { return !liste.empty(); }) != nullptr;
+    if (réserve_pleine && déclenche_modifications(c))
+        return true;
+    if (une_contradiction(c)) {
+        mc.entité_chainage_avant_pur.clear();
+        c.hôte.note_contradiction();
+        return true;
+    }
+    if (extérieure) {
+        while (auto appel = mc.faire_appel_expertise.retract_first())
+            if (appel_expertise(c, appel->nom))
+                return true;
+        while (auto retour = mc.faire_retour_expertise.retract_first())
+            if (retour_expertise(c, retour->nom))
+                return true;
+    }
+    if (!mc.roravezue_sur.empty()) {
+        chainage_avant(c);
+        return true;
+    }
+    if (réserve.retract_first([](const auto& liste) { return liste.empty(); })) {
+        chainage_avant(c);
+        return true;
+    }
+    chainage_avant(c);
+    if (mc.question_posée.empty() && !c.mémoire.assistant.déduc.empty())
+        c.hôte.bulle();
+    return true;
+}
+
+} // namespace
+
+bool interprète_cr(Consultation& c)
+{
+    Imbrication imbrication(c.dispatches);
+    bool fait = un_pas(c, imbrication.extérieure());
+    // A step that ends with a call or a return to carry out, and nothing to ask, goes on with it at once.
+    while (imbrication.extérieure() && c.base && appel_ou_retour_en_attente(c) && !question_en_attente(c))
+        fait = un_pas(c, true) || fait;
+    return fait;
+}
+
+} // namespace kavel::engine

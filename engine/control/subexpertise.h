@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/consultation.h"
+
+#include <string>
+
+namespace kavel::engine {
+
+/// Calls the base `nom` from the open one, which is saved to be returned to. False when the call cannot be
+/// made; the calling consultation then goes on.
+bool appel_expertise(Consultation& c, const std::string& nom);
+
+/// Returns from a sub-expertise to its caller. False when no caller is recorded.
+bool retour_expertise(Consultation& c, const std::string& nom);
+
+} // namespace kavel::engine

@@ -1,0 +1,55 @@
+#include "engine/memory/saved_facts.h"
+
+#include "engine/base/term.h"
+#include "platform/text/runtime_error.h"
+
+namespace kavel::engine {
+
+namespace {
+
+constexpr int code_fait_inconnu = 6151;
+
+} // namespace
+
+void consulte_faits(Consultation& c, const std::vector<std::string>& lignes, const std::string& fichier)
+{
+    auto& mc = c.mémoire.consultation;
+    for (const std::string& ligne : lignes) {
+        const Terme t = lis_terme(ligne, fichier);
+        const auto référence = [&](std::size_t k) {
+            if (k >= t.arguments.size() || t.arguments[k].genre != Terme::Genre::référence)
+                throw RuntimeError(code_fait_inconnu, fichier + ": fait invalide: " + ligne);
+            return t.arguments[k].référence;
+        };
+        const auto nombre = [&](std::size_t k) {
+            if (k >= t.arguments.size() || t.arguments[k].genre != Terme::Genre::nombre)
+                throw RuntimeError(code_fait_inconnu, fichier + ": fait invalide: " + ligne);
+            return t.arguments[k].nombre;
+        };
+        if (t.est("i", 2))
+            mc.i.append({EntitéRef(référence(0)), RègleRef(référence(1))});
+        else if (t.est("ndi", 2))
+            mc.ndi.append({RègleRef(référence(0)), static_cast<std::int32_t>(nombre(1))});
+        else if (t.est("tf", 2))
+            mc.tf.append({static_cast<std::int32_t>(nombre(0)), EntitéRef(référence(1))});
+        else if (t.est("chaînage_arrière_entité", 1))
+            mc.chaînage_arrière_entité.append({EntitéRef(référence(0))});
+        else if (t.est("date_origine", 1)) {
+            if (!mc.date_origine)
+                mc.date_origine = nombre(0);
+        } else if (t.est("numérique_double", 0))
+            mc.numérique_double.asserte();
+        else if (t.est("transmission_intégrale", 0))
+            mc.transmission_intégrale.asserte();
+        else if (t.est("indétermination_globalement_interdite", 0))
+            mc.indétermination_globalement_interdite.asserte();
+        else if (t.est("réponse_indéterminée_attendue", 0))
+            mc.réponse_indéterminée_attendue.asserte();
+        else if (t.est("redirection_contradictoire_non_expliquée", 0))
+            mc.redirection_contradictoire_non_expliquée.asserte();
+        else
+            throw RuntimeError(code_fait_inconnu, fichier + ": fait inconnu: " + ligne);
+    }
+}
+
+} // namespace kavel::engine
