@@ -43,3 +43,15 @@ void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine o
 bool annulation(Consultation& c, EntitéRef e);
 
 } // namespace kavel::engine
+
+namespace kavel::engine {
+
+/// The user's answer to the question on show: recorded as the user's value of its entity (origin `i`),
+/// propagated, and followed by the consultation's next step. False when no question is on show.
+bool réponse_donnée(Consultation& c, const Valeur& réponse);
+
+/// Lets the consultation take its next step after the shell has handled something; nothing when no base is
+/// open.
+bool tente_interprète_cr(Consultation& c);
+
+} // namespace kavel::engine

@@ -1,4 +1,5 @@
 #include "engine/base/term.h"
+#include "platform/text/real.h"
 
 #include "platform/text/runtime_error.h"
 
@@ -17,7 +18,8 @@ constexpr int imbrication_maximale = 200;
 bool lettre_de_nom(char c)
 {
     const auto u = static_cast<unsigned char>(c);
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || u >= 0x80;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           u >= 0x80;
 }
 
 class Lecteur {
@@ -87,7 +89,8 @@ public:
             while (pos_ < source_.size() && std::isxdigit(static_cast<unsigned char>(source_[pos_])))
                 ++pos_;
             if (début == pos_ ||
-                std::from_chars(source_.data() + début, source_.data() + pos_, t.référence, 16).ec != std::errc())
+                std::from_chars(source_.data() + début, source_.data() + pos_, t.référence, 16).ec !=
+                    std::errc())
                 erreur("référence invalide");
             t.genre = Terme::Genre::référence;
             return t;
@@ -156,9 +159,10 @@ private:
         if (source_[pos_] == '-')
             ++pos_;
         while (pos_ < source_.size() &&
-               ((source_[pos_] >= '0' && source_[pos_] <= '9') || source_[pos_] == '.' || source_[pos_] == 'e' ||
-                source_[pos_] == 'E' || ((source_[pos_] == '-' || source_[pos_] == '+') &&
-                                         (source_[pos_ - 1] == 'e' || source_[pos_ - 1] == 'E'))))
+               ((source_[pos_] >= '0' && source_[pos_] <= '9') || source_[pos_] == '.' ||
+                source_[pos_] == 'e' || source_[pos_] == 'E' ||
+                ((source_[pos_] == '-' || source_[pos_] == '+') &&
+                 (source_[pos_ - 1] == 'e' || source_[pos_ - 1] == 'E'))))
             ++pos_;
         const std::string texte(source_.substr(début, pos_ - début));
         char* fin = nullptr;
@@ -218,9 +222,7 @@ std::string texte_de_référence(std::uint32_t référence)
 
 std::string texte_de_nombre(double nombre)
 {
-    char texte[64];
-    std::snprintf(texte, sizeof texte, "%g", nombre);
-    return texte;
+    return text::real_text(nombre);
 }
 
 } // namespace kavel::engine

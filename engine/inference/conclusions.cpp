@@ -55,7 +55,8 @@ void différence(Consultation& c, RègleRef r, const Valeur& conclusion)
     for (const auto id : b.ids_with(e)) {
         const Connue& connue = *b.find(id);
         if (connue.valeur == v) {
-            maj_contradiction(c, {e, {connue.valeur, connue.origine, connue.source}, {conclusion, Origine::d, r}});
+            maj_contradiction(
+                c, {e, {connue.valeur, connue.origine, connue.source}, {conclusion, Origine::d, r}});
             return;
         }
     }
@@ -129,7 +130,8 @@ void déclenche_conclusions1(Consultation& c, RègleRef r, const Valeur& conclus
                 const Différence& d = *mc.ds.find(id);
                 if (d.valeur != conclusion.opérande())
                     continue;
-                maj_contradiction(c, {e, {Valeur::di(e, d.valeur), Origine::d, d.règle},
+                maj_contradiction(c, {e,
+                                      {Valeur::di(e, d.valeur), Origine::d, d.règle},
                                       {conclusion.opérande(), Origine::c, r}});
                 return;
             }

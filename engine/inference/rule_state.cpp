@@ -19,7 +19,8 @@ bool déjà_abaissée(const Consultation& c, EntitéRef e, RègleRef r)
     return c.mémoire.consultation.dic.first_with(EntitéRègle{e, r}.key()) != nullptr;
 }
 
-std::int32_t catégorie_sans_inconnu(const Consultation& c, RègleRef r, std::int32_t inconnues_dm, std::int32_t total)
+std::int32_t catégorie_sans_inconnu(const Consultation& c, RègleRef r, std::int32_t inconnues_dm,
+                                    std::int32_t total)
 {
     if (const Exemptées* ndi = c.mémoire.consultation.ndi.first_with(r))
         return catégorie(inconnues_dm, total - ndi->nombre);
@@ -51,7 +52,8 @@ bool différence_indécise(const Consultation& c, EntitéRef e, RègleRef r)
         if (!p.is(Forme::di) || p.entité() != e)
             continue;
         const auto& ds = c.mémoire.consultation.ds;
-        const bool déduite = std::ranges::any_of(ds.ids_with(e), [&](auto id) { return ds.find(id)->valeur == p.opérande(); });
+        const bool déduite =
+            std::ranges::any_of(ds.ids_with(e), [&](auto id) { return ds.find(id)->valeur == p.opérande(); });
         if (!déduite)
             return true;
     }

@@ -79,7 +79,8 @@ bool ouverte(const Consultation& c, const Valeur& conclue)
     return (conclue.is(Forme::y) && pas_de_b(c, conclue.entité())) || conclue.is(Forme::cl, Forme::proc);
 }
 
-std::vector<Candidate> classe(const Consultation& c, EntitéRef e, const Valeur& valeur, const std::vector<RègleRef>& règles)
+std::vector<Candidate> classe(const Consultation& c, EntitéRef e, const Valeur& valeur,
+                              const std::vector<RègleRef>& règles)
 {
     std::vector<Candidate> liste;
     for (const RègleRef r : règles)
@@ -146,7 +147,8 @@ bool recherche_par_catégorie(Consultation& c)
         std::int32_t cur = courante.catégorie;
         const Marqueur marqueur = courante.marqueur;
         for (const Sélection& s : mc.select) {
-            if (s.catégorie == 0 || (s.catégorie != cur && !(marqueur == Marqueur::haut && s.catégorie < cur)))
+            if (s.catégorie == 0 ||
+                (s.catégorie != cur && !(marqueur == Marqueur::haut && s.catégorie < cur)))
                 continue;
             const auto informante = une_conclusion_informante(c, base(c).règle(s.règle).conclusions);
             if (!informante)

@@ -76,7 +76,8 @@ void voir_déduc(Consultation& c, EntitéRef e, const Valeur& valeur, Origine or
 void écrire(Consultation& c, EntitéRef e, const Valeur&, Origine origine)
 {
     const Entité& entité = base(c).entité(e);
-    if (origine == Origine::i || !entité.option_parmi("am") || !c.mémoire.consultation.réinitialisation_auto.empty())
+    if (origine == Origine::i || !entité.option_parmi("am") ||
+        !c.mémoire.consultation.réinitialisation_auto.empty())
         return;
     const std::string* fin = c.messages.find(1026);
     if (origine != Origine::c || fin == nullptr || entité.nom != *fin)
@@ -91,7 +92,8 @@ void écrire(Consultation& c, EntitéRef e, const Valeur&, Origine origine)
 }
 
 /// Asserts the value, then lowers the counts and draws the rules that it decides.
-void maj_insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source, bool décr)
+void maj_insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source,
+                     bool décr)
 {
     c.hôte.trace("maj ins base " + base(c).entité(e).nom);
     const auto génération = c.génération;
@@ -144,7 +146,8 @@ void maj_base1(Consultation& c, EntitéRef e, const Valeur& valeur, Origine orig
         annulations_après(c, nom);
 }
 
-void insère_base1(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source, bool décr)
+void insère_base1(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source,
+                  bool décr)
 {
     const auto génération = c.génération;
     maj_insère_base(c, e, valeur, origine, source, décr);
@@ -177,7 +180,8 @@ void maj_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origi
         return;
     const Connue* connue = trouve_base(c, e);
     if (connue != nullptr) {
-        const Contradiction contradiction{e, {valeur, origine, source}, {connue->valeur, connue->origine, connue->source}};
+        const Contradiction contradiction{
+            e, {valeur, origine, source}, {connue->valeur, connue->origine, connue->source}};
         if (contradiction_déjà_notée(c, contradiction))
             return;
         if (connue->valeur.is(Forme::ind)) {
@@ -204,7 +208,8 @@ void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine o
         return;
     const Connue* connue = trouve_base(c, e);
     if (connue != nullptr) {
-        const Contradiction contradiction{e, {valeur, origine, source}, {connue->valeur, connue->origine, connue->source}};
+        const Contradiction contradiction{
+            e, {valeur, origine, source}, {connue->valeur, connue->origine, connue->source}};
         if (contradiction_déjà_notée(c, contradiction))
             return;
         if (connue->valeur != valeur) {
@@ -232,7 +237,8 @@ void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine o
             const auto génération = c.génération;
             insère_base1(c, e, valeur, origine, source, true);
             if (même_base(c, génération))
-                maj_contradiction(c, {e, {Valeur::di(e, valeur), Origine::d, règle}, {valeur, origine, source}});
+                maj_contradiction(c,
+                                  {e, {Valeur::di(e, valeur), Origine::d, règle}, {valeur, origine, source}});
             return;
         }
     }

@@ -70,8 +70,9 @@ bool prémisse_égalité(Consultation& c, Mode mode, const Valeur& p)
         mode = Mode::avant_pur;
     }
     if (v.is(Forme::da, Forme::he)) {
-        c.hôte.trace(std::string(mode == Mode::arrière ? "prem égalité arrière " : "prem égalité avant pur ") +
-                     (v.is(Forme::da) ? "date" : "heure"));
+        c.hôte.trace(
+            std::string(mode == Mode::arrière ? "prem égalité arrière " : "prem égalité avant pur ") +
+            (v.is(Forme::da) ? "date" : "heure"));
         const Connue* b = trouve_base(c, e);
         return b != nullptr && b->valeur.forme() == v.forme() && égalité_valeur(c, b->valeur, v);
     }
@@ -79,7 +80,8 @@ bool prémisse_égalité(Consultation& c, Mode mode, const Valeur& p)
         if (v.is(Forme::l))
             return chainage_arrière3(c, e, v.symboles());
         if (v.is(Forme::y))
-            return chainage_arrière3(c, e, base(c).entité(e).valeurs) && poursuit_opérande(c, e, v.entité(), true);
+            return chainage_arrière3(c, e, base(c).entité(e).valeurs) &&
+                   poursuit_opérande(c, e, v.entité(), true);
         return chainage_arrière1(c, e, v);
     }
     if (v.is(Forme::l)) {
@@ -121,7 +123,8 @@ bool prémisse_différence(Consultation& c, Mode mode, const Valeur& p)
         if (v.is(Forme::l))
             return chainage_arrière3(c, e, v.symboles());
         if (v.is(Forme::y))
-            return chainage_arrière3(c, e, base(c).entité(e).valeurs) && poursuit_opérande(c, e, v.entité(), true);
+            return chainage_arrière3(c, e, base(c).entité(e).valeurs) &&
+                   poursuit_opérande(c, e, v.entité(), true);
         return chainage_arrière3(c, e, base(c).entité(e).valeurs);
     }
     if (v.is(Forme::l)) {
@@ -163,7 +166,8 @@ bool prémisse_inég(Consultation& c, Mode mode, const Valeur& p)
         return true;
     }
     const auto gauche = trouve_base_valeur_d_r(c, e);
-    const auto droite = v.is(Forme::r) ? std::optional<double>(v.réel()) : trouve_base_valeur_d_r(c, v.entité());
+    const auto droite =
+        v.is(Forme::r) ? std::optional<double>(v.réel()) : trouve_base_valeur_d_r(c, v.entité());
     if (gauche && droite && compare(p.forme(), *gauche, *droite))
         return true;
     if (mode == Mode::avant_pur)
@@ -188,8 +192,12 @@ bool prémisses_inconnues_encore(const Consultation& c, const std::vector<Valeur
 bool prémisse(Consultation& c, Mode mode, const Valeur& p)
 {
     switch (p.forme()) {
-    case Forme::vr: case Forme::fo: case Forme::c: case Forme::ic: case Forme::im: case Forme::id:
-        return prémisse_état(c, mode, p);
+    case Forme::vr:
+    case Forme::fo:
+    case Forme::c:
+    case Forme::ic:
+    case Forme::im:
+    case Forme::id: return prémisse_état(c, mode, p);
     case Forme::é: return prémisse_égalité(c, mode, p);
     case Forme::di: return prémisse_différence(c, mode, p);
     default: return prémisse_inég(c, mode, p);

@@ -67,12 +67,15 @@ bool question3_init(Consultation& c, EntitéRef e)
     const auto texte = texte_de_question(c, e);
     if (!texte)
         return false;
-    QuestionPosée q{.entité = e, .texte = *texte, .contraintes = entité.contraintes,
+    QuestionPosée q{.entité = e,
+                    .texte = *texte,
+                    .contraintes = entité.contraintes,
                     .fichier_son = *entité.commentaires.question};
     if (entité.type == Type::symbolique) {
         for (const SymboleRef s : entité.valeurs) {
             const Valeur v = Valeur::sy(s);
-            const bool exclue = std::ranges::any_of(mc.ds.ids_with(e), [&](auto id) { return mc.ds.find(id)->valeur == v; });
+            const bool exclue =
+                std::ranges::any_of(mc.ds.ids_with(e), [&](auto id) { return mc.ds.find(id)->valeur == v; });
             if (exclue)
                 continue;
             q.réponses.push_back(base(c).texte(s));

@@ -1,20 +1,28 @@
 #pragma once
 
+#include "platform/text/case.h"
+
 #include <string>
 #include <string_view>
 
 namespace kavel::engine {
 
 /// Windows-1252 capitals, accented letters included.
-std::string majuscules(std::string_view texte);
+inline std::string majuscules(std::string_view texte)
+{
+    return text::upper(texte);
+}
 
 /// The fifteen accented capitals of French replaced by their plain letters; everything else unchanged.
-std::string transf_maj_accentuées(std::string_view texte);
+inline std::string transf_maj_accentuées(std::string_view texte)
+{
+    return text::fold_accents(texte);
+}
 
 /// The key under which names compare: capitals, then accents folded.
 inline std::string clé_de_nom(std::string_view nom)
 {
-    return transf_maj_accentuées(majuscules(nom));
+    return text::index_key(nom);
 }
 
 } // namespace kavel::engine

@@ -81,7 +81,9 @@ void différence_énoncée(Consultation& c, EntitéRef e, const Valeur& v)
 {
     if (const Connue* connue = trouve_base(c, e); connue != nullptr && !connue->valeur.is(Forme::ind)) {
         if (connue->valeur == v)
-            maj_contradiction(c, {e, {connue->valeur, connue->origine, connue->source}, {Valeur::di(e, v), Origine::d, ref_bidon}});
+            maj_contradiction(c, {e,
+                                  {connue->valeur, connue->origine, connue->source},
+                                  {Valeur::di(e, v), Origine::d, ref_bidon}});
         else
             c.mémoire.consultation.ds.append({e, v, ref_bidon});
         return;
@@ -166,7 +168,8 @@ bool lis_propositions(Consultation& c, const std::string& nom)
 {
     const BaseCourante courante = c.mémoire.assistant.la_base_courante.value_or(BaseCourante{});
     const std::size_t barre = courante.chemin.find_last_of("\\/");
-    const std::string chemin = (barre == std::string::npos ? std::string() : courante.chemin.substr(0, barre + 1)) + nom;
+    const std::string chemin =
+        (barre == std::string::npos ? std::string() : courante.chemin.substr(0, barre + 1)) + nom;
     auto& fichiers = c.hôte.fichiers();
     if (!fichiers.is_file(chemin)) {
         if (chemin.find("param.res") != std::string::npos) {

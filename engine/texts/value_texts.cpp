@@ -1,10 +1,9 @@
 #include "engine/texts/value_texts.h"
+#include "platform/text/real.h"
 
 #include "engine/consultation.h"
 #include "engine/texts/messages.h"
 #include "engine/texts/naming.h"
-
-#include <cstdio>
 
 namespace kavel::engine {
 
@@ -12,9 +11,7 @@ namespace {
 
 std::string texte_réel(double x)
 {
-    char texte[64];
-    std::snprintf(texte, sizeof texte, "%g", x);
-    return texte;
+    return text::real_text(x);
 }
 
 std::string nom(const Consultation& c, EntitéRef e)
@@ -34,9 +31,11 @@ std::optional<std::string> texte_arithmétique(const Consultation& c, const Vale
         return texte_réel(x.réel());
     if (x.is(Forme::y))
         return nom(c, x.entité());
-    const char* opérateur = x.is(Forme::plus) ? "+" : x.is(Forme::moins) ? "-" : x.is(Forme::mult) ? "*"
-                                                : x.is(Forme::div)       ? "/"
-                                                                         : nullptr;
+    const char* opérateur = x.is(Forme::plus)    ? "+"
+                            : x.is(Forme::moins) ? "-"
+                            : x.is(Forme::mult)  ? "*"
+                            : x.is(Forme::div)   ? "/"
+                                                 : nullptr;
     if (opérateur == nullptr)
         return std::nullopt;
     const auto a = texte_arithmétique(c, x.gauche());
@@ -113,11 +112,17 @@ std::string texte_liste_a(Consultation& c, const Valeur& forme)
     case Forme::im: return avec(c, 83, "", nom(c, e));
     case Forme::ic: return avec(c, 30, "", nom(c, e));
     case Forme::id: return avec(c, 131, "", nom(c, e) + " ");
-    case Forme::inf: case Forme::inf_é: case Forme::sup: case Forme::sup_é: {
+    case Forme::inf:
+    case Forme::inf_é:
+    case Forme::sup:
+    case Forme::sup_é: {
         const auto t = texte_arithmétique(c, x);
         if (!t)
             return {};
-        const char* relation = forme.is(Forme::inf) ? "<" : forme.is(Forme::inf_é) ? "<=" : forme.is(Forme::sup) ? ">" : ">=";
+        const char* relation = forme.is(Forme::inf)     ? "<"
+                               : forme.is(Forme::inf_é) ? "<="
+                               : forme.is(Forme::sup)   ? ">"
+                                                        : ">=";
         return nom(c, e) + relation + *t;
     }
     default: return {};
@@ -143,7 +148,8 @@ std::optional<std::string> correspondance(Consultation& c, EntitéRef e, const s
     case Forme::f: return forme_négative(c, e);
     case Forme::sy: return nom + "=" + base(c).texte(valeur.symbole());
     case Forme::r: return nom + "=" + texte_réel(valeur.réel());
-    case Forme::da: case Forme::he: return nom + "=" + valeur.texte();
+    case Forme::da:
+    case Forme::he: return nom + "=" + valeur.texte();
     case Forme::ind: {
         const auto m = le_wxy(c, 131);
         if (!m)

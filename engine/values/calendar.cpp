@@ -1,7 +1,7 @@
 #include "engine/values/calendar.h"
+#include "platform/text/real.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -54,9 +54,7 @@ double jour_de_l_an(double année, double origine)
 
 std::string nombre(double x)
 {
-    char texte[32];
-    std::snprintf(texte, sizeof texte, "%g", x);
-    return texte;
+    return text::real_text(x);
 }
 
 } // namespace

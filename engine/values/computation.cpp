@@ -16,7 +16,8 @@ struct Résultat {
     int heures = 0; ///< Leaves that were times.
 };
 
-std::optional<Résultat> évalue(const Consultation& c, const Calendrier& calendrier, const Valeur& x, int profondeur)
+std::optional<Résultat> évalue(const Consultation& c, const Calendrier& calendrier, const Valeur& x,
+                               int profondeur)
 {
     if (profondeur > 1000)
         return std::nullopt;

@@ -35,8 +35,14 @@ std::optional<Valeur> équivalence(const Consultation& c, RègleRef règle, Enti
                 return Valeur::é(e, *x);
         return Valeur::é(e, valeur);
     }
-    case Forme::r: case Forme::da: case Forme::he: case Forme::sy: return Valeur::é(e, valeur);
-    case Forme::proc: case Forme::red: case Forme::as: case Forme::rs: return valeur;
+    case Forme::r:
+    case Forme::da:
+    case Forme::he:
+    case Forme::sy: return Valeur::é(e, valeur);
+    case Forme::proc:
+    case Forme::red:
+    case Forme::as:
+    case Forme::rs: return valeur;
     case Forme::rech:
         if (valeur.entité() == e)
             return valeur;
@@ -52,7 +58,10 @@ std::optional<Affectation> équivalence(const Consultation& c, RègleRef règle,
     switch (forme.forme()) {
     case Forme::vr: return Affectation{e, Valeur::v()};
     case Forme::fo: return Affectation{e, Valeur::f()};
-    case Forme::proc: case Forme::red: case Forme::as: case Forme::rs: return Affectation{ref_bidon, forme};
+    case Forme::proc:
+    case Forme::red:
+    case Forme::as:
+    case Forme::rs: return Affectation{ref_bidon, forme};
     case Forme::rech: return Affectation{e, forme};
     case Forme::é: {
         const Valeur& x = forme.opérande();
@@ -73,9 +82,14 @@ std::optional<Affectation> équivalence(const Consultation& c, RègleRef règle,
         if (forme.opérande().is(Forme::r))
             return Affectation{e, forme.opérande()};
         return Affectation{e, Valeur::vide()};
-    case Forme::c: case Forme::im: case Forme::ic: case Forme::id: case Forme::di: case Forme::inf:
-    case Forme::inf_é: case Forme::sup_é:
-        return Affectation{e, Valeur::vide()};
+    case Forme::c:
+    case Forme::im:
+    case Forme::ic:
+    case Forme::id:
+    case Forme::di:
+    case Forme::inf:
+    case Forme::inf_é:
+    case Forme::sup_é: return Affectation{e, Valeur::vide()};
     default: return std::nullopt;
     }
 }

@@ -19,8 +19,13 @@ constexpr int code_source = 6200;
 
 /// Saved facts that an author may give; any other is refused.
 const std::unordered_set<std::string> faits_permis = {
-    "chaînage_arrière_entité", "tf", "date_origine", "numérique_double", "transmission_intégrale",
-    "indétermination_globalement_interdite", "réponse_indéterminée_attendue",
+    "chaînage_arrière_entité",
+    "tf",
+    "date_origine",
+    "numérique_double",
+    "transmission_intégrale",
+    "indétermination_globalement_interdite",
+    "réponse_indéterminée_attendue",
     "redirection_contradictoire_non_expliquée",
 };
 
@@ -87,20 +92,23 @@ private:
 };
 
 const std::unordered_map<std::string, Forme> états = {
-    {"vide", Forme::vide}, {"smbnil", Forme::smbnil}, {"v", Forme::v},     {"f", Forme::f},
-    {"inc", Forme::inc},   {"imp", Forme::imp},       {"co", Forme::co},   {"ind", Forme::ind},
-    {"annulé", Forme::annulé},
+    {"vide", Forme::vide}, {"smbnil", Forme::smbnil}, {"v", Forme::v},
+    {"f", Forme::f},       {"inc", Forme::inc},       {"imp", Forme::imp},
+    {"co", Forme::co},     {"ind", Forme::ind},       {"annulé", Forme::annulé},
 };
 const std::unordered_map<std::string, Forme> sur_entité = {
-    {"y", Forme::y}, {"vr", Forme::vr}, {"fo", Forme::fo}, {"c", Forme::c},
+    {"y", Forme::y},   {"vr", Forme::vr}, {"fo", Forme::fo}, {"c", Forme::c},
     {"ic", Forme::ic}, {"im", Forme::im}, {"id", Forme::id}, {"rech", Forme::rech},
 };
 const std::unordered_map<std::string, Forme> relations = {
-    {"é", Forme::é},       {"di", Forme::di},   {"inf", Forme::inf},
+    {"é", Forme::é},         {"di", Forme::di},   {"inf", Forme::inf},
     {"inf_é", Forme::inf_é}, {"sup", Forme::sup}, {"sup_é", Forme::sup_é},
 };
 const std::unordered_map<std::string, Forme> opérations = {
-    {"plus", Forme::plus}, {"moins", Forme::moins}, {"mult", Forme::mult}, {"div", Forme::div},
+    {"plus", Forme::plus},
+    {"moins", Forme::moins},
+    {"mult", Forme::mult},
+    {"div", Forme::div},
 };
 const std::unordered_map<std::string, Forme> textuelles = {
     {"da", Forme::da}, {"he", Forme::he}, {"red", Forme::red}, {"as", Forme::as}, {"rs", Forme::rs},
@@ -240,13 +248,13 @@ void Compilateur::complète_entité(const Terme& t)
         } else if (a.est("contrainte", 1)) {
             const Terme& k = a.arguments[0];
             static const std::unordered_map<std::string, Contrainte::Genre> genres = {
-                {"d", Contrainte::Genre::d},       {"é", Contrainte::Genre::é},
-                {"inf", Contrainte::Genre::inf},   {"inf_é", Contrainte::Genre::inf_é},
-                {"sup", Contrainte::Genre::sup},   {"sup_é", Contrainte::Genre::sup_é},
+                {"d", Contrainte::Genre::d},         {"é", Contrainte::Genre::é},
+                {"inf", Contrainte::Genre::inf},     {"inf_é", Contrainte::Genre::inf_é},
+                {"sup", Contrainte::Genre::sup},     {"sup_é", Contrainte::Genre::sup_é},
                 {"unité", Contrainte::Genre::unité}, {"cbdt", Contrainte::Genre::cbdt},
             };
-            auto genre = k.genre == Terme::Genre::nom && k.arguments.size() == 1 ? genres.find(k.texte)
-                                                                                 : genres.end();
+            auto genre =
+                k.genre == Terme::Genre::nom && k.arguments.size() == 1 ? genres.find(k.texte) : genres.end();
             if (genre == genres.end())
                 erreur(k, "contrainte inconnue");
             Contrainte contrainte{.genre = genre->second};
@@ -354,8 +362,8 @@ void Compilateur::dérive()
                                 .catégorie = catégorie(dm, r.total - u)};
         for (const EntitéRef e : p)
             if (!hors_ic.contains(e))
-                exemptions.push_back("i(" + texte_de_référence(e.number()) + "," + texte_de_référence(ref.number()) +
-                                     ")");
+                exemptions.push_back("i(" + texte_de_référence(e.number()) + "," +
+                                     texte_de_référence(ref.number()) + ")");
         if (u > 0)
             exemptions.push_back("ndi(" + texte_de_référence(ref.number()) + "," + std::to_string(u) + ")");
         for (const Valeur& conclusion : r.conclusions) {
@@ -402,9 +410,11 @@ Compilation Compilateur::compile(std::string_view source)
         for (const Valeur& conclusion : base_.règles[rank].conclusions)
             if (conclusion.is(Forme::é, Forme::di) && conclusion.opérande().is(Forme::sy)) {
                 const Entité& e = record(conclusion.entité());
-                if (std::find(e.valeurs.begin(), e.valeurs.end(), conclusion.opérande().symbole()) == e.valeurs.end())
-                    warnings_.push_back({lignes_des_règles_[rank], "« " + base_.symboles[conclusion.opérande().symbole().rank()] +
-                                                                       " » n'est pas une valeur de « " + e.nom + " »"});
+                if (std::find(e.valeurs.begin(), e.valeurs.end(), conclusion.opérande().symbole()) ==
+                    e.valeurs.end())
+                    warnings_.push_back({lignes_des_règles_[rank],
+                                         "« " + base_.symboles[conclusion.opérande().symbole().rank()] +
+                                             " » n'est pas une valeur de « " + e.nom + " »"});
             }
     const Terme début{.ligne = 1};
     if (!peut_commencer)

@@ -37,8 +37,8 @@ int compile(const std::string& source_path, const std::string& out_path)
     try {
         const auto compilation = kavel::kvtool::compile(*source, source_path);
         for (const auto& warning : compilation.warnings)
-            std::cerr << source_path << ":" << warning.line << ": warning: "
-                      << kavel::kvtool::en_utf8(warning.message) << "\n";
+            std::cerr << source_path << ":" << warning.line
+                      << ": warning: " << kavel::kvtool::en_utf8(warning.message) << "\n";
         const std::string encoded = kavel::engine::encode_base(compilation.base);
         const std::string temporary = out_path + ".tmp";
         {

@@ -1,0 +1,39 @@
+#include "engine/engine.h"
+
+namespace kavel::engine {
+
+void run_fermeture(Consultation& c)
+{
+    c.mémoire.consultation.dbo_ouvert.retire_tous();
+    c.base.reset();
+    ++c.génération;
+}
+
+void interprète_ctrlR(Consultation& c)
+{
+    c.mémoire.réserve.insertion_réserve.clear();
+    c.mémoire.réserve.maj_base_réserve.clear();
+    c.hôte.trace("run ferm");
+    run_fermeture(c);
+    c.hôte.trace("run ferm ok");
+}
+
+bool démarre_application(Consultation& c, const std::string& nom, const std::string& chemin)
+{
+    c.hôte.trace("application_sel2");
+    interprète_ctrlR(c);
+    c.hôte.trace("application_sel3");
+    c.mémoire.assistant.la_base_courante = BaseCourante{nom, chemin};
+    c.mémoire.interruption_consultation.retire_tous();
+    c.mémoire.consultation = FaitsConsultation{};
+    c.mémoire.dialogue = FaitsDialogue{};
+    c.messages.clear();
+    c.mémoire.consultation.nom_du_se = " K.V";
+    c.hôte.trace("14");
+    if (!run(c))
+        return false;
+    c.hôte.trace("15");
+    return interprète_cr(c);
+}
+
+} // namespace kavel::engine

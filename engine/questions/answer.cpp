@@ -1,0 +1,29 @@
+#include "engine/engine.h"
+
+namespace kavel::engine {
+
+bool réponse_donnée(Consultation& c, const Valeur& réponse)
+{
+    auto& posées = c.mémoire.consultation.question_posée;
+    if (posées.empty())
+        return false;
+    QuestionPosée question = *posées.first();
+    question.réponse = réponse;
+    posées.replace(posées.first_id(), question);
+    insère_base(c, question.entité, réponse, Origine::i, ref_bidon);
+    c.mémoire.assistant.question_à_poser.clear();
+    posées.clear();
+    chainage_avant_pur_simple(c);
+    tente_interprète_cr(c);
+    return true;
+}
+
+bool tente_interprète_cr(Consultation& c)
+{
+    // A call or a return concluded from the answer is carried out by this very dispatch.
+    if (!c.mémoire.consultation.dbo_ouvert)
+        return true;
+    return interprète_cr(c);
+}
+
+} // namespace kavel::engine

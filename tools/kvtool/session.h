@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/consultation.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavel::kvtool {
+
+/// A consultation driven from text, as `kvtool consult` runs it: each step gives its new deductions, its
+/// notes and its question, and each answer is one of the texts offered.
+class Session : public engine::Host {
+public:
+    Session(os::Files& files, os::Clock& clock, os::Shell& shell, os::Processes& processes)
+        : files_(files), clock_(clock), shell_(shell), processes_(processes)
+    {
+    }
+
+    engine::Consultation consultation{*this};
+
+    /// Starts `nom` (its file is `chemin` + ".kv"), the message files being in `dossier`.
+    void démarre(const std::string& dossier, const std::string& nom, const std::string& chemin);
+    /// What the last step showed: "= deduction" lines, "! title: text" notes, then "? question [a|b]" or ".".
+    std::vector<std::string> étape();
+    /// Gives one of the offered answers (or a number to a real question); false for anything else.
+    bool répond(std::string_view réponse);
+    /// Each known value as "# name=value".
+    std::vector<std::string> valeurs_connues();
+    /// Runs a whole transcript: the steps, with the answers read from `entrées`, in order.
+    std::string transcription(const std::vector<std::string>& entrées);
+
+    os::Files& fichiers() override { return files_; }
+    os::Clock& horloge() override { return clock_; }
+    os::Shell& shell() override { return shell_; }
+    os::Processes& processus() override { return processes_; }
+    void trace(std::string_view ligne) override { traces.emplace_back(ligne); }
+    void phrase_à_lire(std::string_view phrase) override { phrases.emplace_back(phrase); }
+    void lire_phrase(std::string_view phrase) override { phrases.emplace_back(phrase); }
+    void commentaire(std::string_view texte) override { commentaires.emplace_back(texte); }
+    void note(std::string_view titre, std::string_view texte) override;
+    void note_contradiction() override;
+    void pose_question(engine::GenreQuestion genre, bool sans_indéterminé) override;
+    void bulle() override {}
+    bool réinitialisation() override { return false; }
+    void ouvrir_document(std::string_view fichier) override { documents.emplace_back(fichier); }
+    bool activer_application(std::string_view) override { return false; }
+    engine::RéponsesDuDialogue dialogue_procédure(const engine::DialogueProcédure&) override { return {}; }
+
+    std::vector<std::string> traces;
+    std::vector<std::string> phrases;
+    std::vector<std::string> commentaires;
+    std::vector<std::string> documents;
+
+private:
+    os::Files& files_;
+    os::Clock& clock_;
+    os::Shell& shell_;
+    os::Processes& processes_;
+    std::vector<std::string> notes_;
+    std::vector<std::string> réponses_; ///< Offered for the question on show.
+    std::size_t déductions_vues_ = 0;
+};
+
+} // namespace kavel::kvtool
