@@ -25,14 +25,13 @@ struct Consultation {
     /// Changes whenever the open base is replaced or closed. A walk over the old base's records compares it
     /// with the value it started with and stops as soon as they differ.
     std::uint64_t génération = 0;
-    /// How deep backward chaining has gone; past `profondeur_maximale` a goal is a runtime error.
+    /// How deep backward chaining has gone; past `profondeur_maximale` a goal is a runtime error rather than
+    /// an exhausted stack.
     int profondeur = 0;
+    int profondeur_maximale = 20000;
     /// Dispatches under way: only the outermost one carries out calls and returns.
     int dispatches = 0;
 };
-
-/// Deeper goals than this are refused as a runtime error rather than exhausting the stack.
-inline constexpr int profondeur_maximale = 20000;
 
 /// The open base; throws RuntimeError when none is.
 KnowledgeBase& base(Consultation& c);

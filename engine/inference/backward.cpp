@@ -16,7 +16,7 @@ class Profondeur {
 public:
     explicit Profondeur(Consultation& c) : c_(c)
     {
-        if (++c_.profondeur > profondeur_maximale) {
+        if (++c_.profondeur > c_.profondeur_maximale) {
             --c_.profondeur;
             throw RuntimeError(code_trop_profond, "raisonnement trop profond");
         }

@@ -35,7 +35,8 @@ bool suspendue(const Consultation& c)
 }
 
 /// Tries the candidates in order; true once one is taken up.
-bool déclenche_meilleure_règle1(Consultation& c, const std::vector<Candidate>& liste)
+bool déclenche_meilleure_règle1(Consultation& c,
+                                std::vector<Candidate> liste) // A copy: nested selections replace `lmr`.
 {
     const auto génération = c.génération;
     for (const Candidate& t : liste) {

@@ -1,0 +1,143 @@
+#include "tests/engine/engine_fixture.h"
+
+#include "engine/engine.h"
+#include "engine/inference/inference.h"
+#include "platform/text/runtime_error.h"
+
+#include <pthread.h>
+
+#include <functional>
+
+namespace kavel::testing {
+namespace {
+
+using Reasoning = Consultation;
+
+TEST_F(Reasoning, AnUndeterminedPremiseOnItsOwnGoalStartsNoEndlessSearch)
+{
+    démarre(R"(
+        entité("E","b","a",[])
+        règle("R1",[id("E")],[vr("E")])
+        proposition("E ?")
+    )");
+    EXPECT_EQ(transcription({}), ".\n");
+}
+
+TEST_F(Reasoning, AComparisonWithItsOwnGoalStartsNoEndlessSearch)
+{
+    démarre(R"(
+        entité("N","r","d",[])
+        entité("X","r","a",[])
+        règle("R",[sup("N",y("X"))],[é("X",r(1))])
+        proposition("X ?")
+    )");
+    EXPECT_EQ(transcription({"5"}), "? Quel est N ? []\n> 5\n.\n");
+}
+
+TEST_F(Reasoning, ADateOrTimeInAPremiseMatchesHoweverItIsWritten)
+{
+    démarre(R"(
+        entité("jour","r","d",[])
+        entité("HEURE ACTUELLE","r","v",[])
+        entité("ce jour","b","a",[])
+        entité("cette heure","b","a",[])
+        règle("R1",[é("jour",da("05/03/2001"))],[vr("ce jour")])
+        règle("R2",[é("HEURE ACTUELLE",he("10:30"))],[vr("cette heure")])
+        proposition("jour = 5/3/2001")
+    )");
+    EXPECT_EQ(transcription({}), "= cette heure\n= ce jour\n.\n");
+}
+
+TEST_F(Reasoning, ADifferenceStatedForAKnownValueIsAContradiction)
+{
+    démarre(R"(
+        entité("couleur","s","d",[valeurs(["rouge","vert"])])
+        proposition("couleur = \"rouge\"")
+        proposition("couleur <> \"rouge\"")
+        proposition("")
+    )");
+    EXPECT_EQ(transcription({}),
+              "! Contradiction: Contradiction dans le raisonnement de Kavel. Consulter Selvane\n.\n");
+}
+
+TEST_F(Reasoning, ExcludingAllValuesButOneDeducesIt)
+{
+    démarre(R"(
+        entité("couleur","s","a",[valeurs(["rouge","vert","bleu"])])
+        entité("chaud","b","d",[])
+        entité("vif","b","d",[])
+        règle("R1",[fo("chaud")],[di("couleur",sy("rouge"))])
+        règle("R2",[fo("vif")],[di("couleur",sy("vert"))])
+        proposition("NON chaud")
+        proposition("vif =? ")
+        proposition("NON vif")
+    )");
+    EXPECT_EQ(transcription({}), "= couleur=bleu\n.\n");
+}
+
+TEST_F(Reasoning, ASecondQuestionWaitsWhileOneIsOnShow)
+{
+    démarre(R"(
+        entité("a","b","d",[])
+        entité("b","b","d",[])
+        entité("fin","b","a",[])
+        règle("R1",[vr("a"),vr("b")],[vr("fin")])
+        proposition("fin ?")
+    )");
+    ASSERT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce qu'a ?");
+    EXPECT_FALSE(engine::question2(c(), *c().base->entité_nommée("b")));
+    EXPECT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce qu'a ?");
+}
+
+/// A chain of yes-or-no entities, each deduced from the one before; the first is asked.
+std::string chaîne(int longueur)
+{
+    std::string s = "entité(\"e0\",\"b\",\"d\",[])\n";
+    for (int k = 1; k <= longueur; ++k) {
+        s += "entité(\"e" + std::to_string(k) + "\",\"b\",\"a\",[])\n";
+        s += "règle(\"R" + std::to_string(k) + "\",[vr(\"e" + std::to_string(k - 1) + "\")],[vr(\"e" +
+             std::to_string(k) + "\")])\n";
+    }
+    return s + "proposition(\"e" + std::to_string(longueur) + " ?\")\n";
+}
+
+/// Runs `work` on a thread with a stack as large as the Windows programs have, and more for the sanitizers.
+void avec_grande_pile(std::function<void()> work)
+{
+    pthread_attr_t attributs;
+    pthread_attr_init(&attributs);
+    pthread_attr_setstacksize(&attributs, std::size_t{512} << 20);
+    pthread_t fil;
+    auto* tâche = new std::function<void()>(std::move(work));
+    ASSERT_EQ(pthread_create(
+                  &fil, &attributs,
+                  [](void* p) -> void* {
+                      std::unique_ptr<std::function<void()>> t(static_cast<std::function<void()>*>(p));
+                      (*t)();
+                      return nullptr;
+                  },
+                  tâche),
+              0);
+    pthread_join(fil, nullptr);
+    pthread_attr_destroy(&attributs);
+}
+
+TEST_F(Reasoning, AGoalFiveThousandRulesDeepIsReached)
+{
+    avec_grande_pile([&] {
+        démarre(chaîne(5000));
+        ASSERT_FALSE(c().mémoire.consultation.question_posée.empty());
+        EXPECT_EQ(c().mémoire.consultation.question_posée.first()->entité, *c().base->entité_nommée("e0"));
+        session.répond("OUI");
+        EXPECT_EQ(session.valeurs_connues().back(), "# e5000=v");
+    });
+}
+
+TEST_F(Reasoning, AGoalTooDeepIsARuntimeError)
+{
+    c().profondeur_maximale = 100;
+    EXPECT_THROW(démarre(chaîne(200)), RuntimeError);
+}
+
+} // namespace
+} // namespace kavel::testing
