@@ -7,8 +7,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace kavel::engine {
+
+/// What a sub-expertise call keeps of its caller, to come back to it exactly as it was.
+struct ContexteAppelant {
+    KnowledgeBase base;
+    FaitsConsultation mémoire;
+    BaseCourante courante;
+    std::optional<std::string> nom_du_se;
+};
 
 /// The engine of one program: its host, the shared fact sections and the open knowledge base. It lives as
 /// long as the program; a consultation opens and closes bases inside it.
@@ -21,6 +31,8 @@ struct Consultation {
     Mémoire mémoire;
     Messages messages; ///< `faits_messages`.
     std::optional<KnowledgeBase> base;
+    /// The callers of the running sub-expertise, the newest last.
+    std::vector<ContexteAppelant> appelants;
 
     /// Changes whenever the open base is replaced or closed. A walk over the old base's records compares it
     /// with the value it started with and stops as soon as they differ.

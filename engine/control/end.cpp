@@ -13,6 +13,9 @@ void interprète_ctrlR(Consultation& c)
 {
     c.mémoire.réserve.insertion_réserve.clear();
     c.mémoire.réserve.maj_base_réserve.clear();
+    // Every caller is forgotten with the consultation: nothing can return into it later.
+    c.mémoire.réserve.expertise_appelante.clear();
+    c.appelants.clear();
     c.hôte.trace("run ferm");
     run_fermeture(c);
     c.hôte.trace("run ferm ok");

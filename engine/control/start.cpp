@@ -1,4 +1,5 @@
 #include "engine/base/base_file.h"
+#include "engine/control/opening.h"
 #include "engine/engine.h"
 #include "engine/inference/inference.h"
 #include "engine/memory/lookups.h"
@@ -19,6 +20,8 @@ std::string fichier_répertoire_exe(const Consultation& c, const std::string& no
     return dossier ? *dossier + "\\" + nom : nom;
 }
 
+} // namespace
+
 bool run_ouverture(Consultation& c, const std::string& chemin)
 {
     const std::string fichier = chemin + ".kv";
@@ -27,16 +30,17 @@ bool run_ouverture(Consultation& c, const std::string& chemin)
         return false;
     c.hôte.trace("ok existfile " + fichier);
     BaseContents contenu = decode_base(fichiers.read(fichier), fichier);
-    std::vector<std::string> faits = contenu.faits;
     c.base.emplace(std::move(contenu));
     ++c.génération;
     c.mémoire.consultation.dbo_ouvert.asserte();
-    consulte_faits(c, faits, fichier);
     return true;
 }
 
 void lire_sauvegarde(Consultation& c)
 {
+    consulte_faits(c, base(c).contents().faits,
+                   c.mémoire.assistant.la_base_courante ? c.mémoire.assistant.la_base_courante->chemin + ".kv"
+                                                        : "base");
     auto& phrases = c.mémoire.dialogue.phrase_kavel;
     for (const EntitéRef e : base(c).entités()) {
         const std::string& nom = base(c).entité(e).nom;
@@ -46,6 +50,8 @@ void lire_sauvegarde(Consultation& c)
     c.mémoire.consultation.ref_bidon.retire_tous();
     c.mémoire.consultation.ref_bidon.asserte();
 }
+
+namespace {
 
 std::string date_du_jour(const os::LocalTime& t)
 {
@@ -57,9 +63,11 @@ std::string heure_actuelle(const os::LocalTime& t)
     return std::to_string(t.hour) + ":" + std::to_string(t.minute);
 }
 
+} // namespace
+
 void nuba1_début(Consultation& c)
 {
-    if (c.mémoire.consultation.on_est_dans_la_sous_expertise && c.messages.find(161) != nullptr)
+    if (c.mémoire.consultation.on_est_dans_la_sous_expertise && le_wxy(c, 161))
         return;
     const os::LocalTime maintenant = c.hôte.horloge().now();
     if (const std::string* nom = c.messages.find(1037))
@@ -74,6 +82,8 @@ void nuba1_début(Consultation& c)
         insère_base(c, *e, Valeur::he(heure_actuelle(maintenant)), Origine::c, ref_bidon);
     }
 }
+
+namespace {
 
 /// Walks the rules in chain order, reading each one's state when its turn comes.
 template<typename Action>

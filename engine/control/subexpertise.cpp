@@ -1,15 +1,129 @@
 #include "engine/control/subexpertise.h"
 
+#include "engine/base/base_file.h"
+#include "engine/control/opening.h"
+#include "engine/engine.h"
+#include "engine/inference/inference.h"
+#include "engine/texts/messages.h"
+
+// A base can call another and come back: the caller's base and working memory are kept aside, one context
+// per call, and restored as they were at the call.
+
 namespace kavel::engine {
 
-bool appel_expertise(Consultation&, const std::string&)
+namespace {
+
+std::string dossier_de(const std::string& chemin)
 {
-    return false;
+    const std::size_t barre = chemin.find_last_of("\\/");
+    return barre == std::string::npos ? std::string() : chemin.substr(0, barre + 1);
 }
 
-bool retour_expertise(Consultation&, const std::string&)
+std::string fichier_de(const std::string& chemin)
 {
-    return false;
+    const std::size_t barre = chemin.find_last_of("\\/");
+    return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+/// Entities valued during the call or return go to the forward queue; updates held for this base are
+/// applied; then the queue is drained.
+void transmission_des_faits(Consultation& c)
+{
+    auto& mc = c.mémoire.consultation;
+    mc.redirection_engagée.retire_tous();
+    while (auto e = mc.code_avant_retardé.retract_first())
+        mc.entité_chainage_avant_pur.append(*e);
+    const std::string nom =
+        c.mémoire.assistant.la_base_courante ? c.mémoire.assistant.la_base_courante->nom : "";
+    auto& réservées = c.mémoire.réserve.maj_base_réserve;
+    while (auto m = réservées.retract_first([&](const MiseÀJourRéservée& r) { return r.base == nom; })) {
+        if (!c.base)
+            return;
+        maj_base(c, m->entité, m->valeur, m->origine, m->source);
+    }
+    if (c.base)
+        chainage_avant_pur(c);
+}
+
+/// A copy of the caller's base for whoever looks on the disk.
+void écrit_memdba(Consultation& c)
+{
+    c.hôte.fichiers().save(fichier_répertoire("memdba.ctx", c), encode_base(base(c).contents()));
+}
+
+} // namespace
+
+std::string fichier_répertoire(const std::string& nom, const Consultation& c)
+{
+    const auto& dossier = c.mémoire.assistant.répertoire_exe;
+    return dossier ? *dossier + "\\" + nom : nom;
+}
+
+bool appel_expertise(Consultation& c, const std::string& nom)
+{
+    if (!c.base || !c.mémoire.assistant.la_base_courante)
+        return false;
+    const BaseCourante appelante = *c.mémoire.assistant.la_base_courante;
+    const std::string chemin = dossier_de(appelante.chemin) + nom;
+    if (!c.hôte.fichiers().is_file(chemin + ".kv")) {
+        // The call cannot be made: the caller goes on with the values held for it.
+        transmission_des_faits(c);
+        return false;
+    }
+    c.mémoire.réserve.expertise_appelante.prepend({fichier_de(appelante.chemin)});
+    écrit_memdba(c);
+    const std::optional<std::string> nom_du_se = c.mémoire.consultation.nom_du_se;
+    ContexteAppelant contexte{std::move(*c.base), std::move(c.mémoire.consultation), appelante, nom_du_se};
+    c.appelants.push_back(std::move(contexte));
+    c.base.reset();
+    ++c.génération;
+    c.mémoire.consultation = FaitsConsultation{};
+    c.mémoire.consultation.nom_du_se = " " + nom;
+    if (!run_ouverture(c, chemin))
+        return false;
+    lire_sauvegarde(c);
+    c.mémoire.consultation.on_est_dans_la_sous_expertise.asserte();
+    c.mémoire.assistant.la_base_courante = BaseCourante{nom, chemin};
+    nuba1_début(c);
+    transmission_des_faits(c);
+    if (c.base)
+        continue_consultation(c);
+    if (c.base)
+        interprète_cr(c);
+    return true;
+}
+
+bool retour_expertise(Consultation& c, const std::string& nom)
+{
+    if (c.appelants.empty()) {
+        transmission_des_faits(c);
+        return false;
+    }
+    auto& appelantes = c.mémoire.réserve.expertise_appelante;
+    appelantes.retract_all([&](const Nommé& n) { return n.nom == nom; });
+    if (appelantes.first_id() != appelantes.none)
+        appelantes.retract(appelantes.first_id());
+    run_fermeture(c);
+    ContexteAppelant contexte = std::move(c.appelants.back());
+    c.appelants.pop_back();
+    c.base.emplace(std::move(contexte.base));
+    ++c.génération;
+    c.mémoire.consultation = std::move(contexte.mémoire);
+    c.mémoire.consultation.nom_du_se = contexte.nom_du_se;
+    c.mémoire.assistant.la_base_courante = contexte.courante;
+    auto& mc = c.mémoire.consultation;
+    if (c.appelants.empty())
+        mc.on_est_dans_la_sous_expertise.retire_tous();
+    mc.faire_retour_expertise.clear();
+    mc.dbo_ouvert.retire_tous();
+    mc.dbo_ouvert.asserte();
+    le_wxy(c, 160);
+    transmission_des_faits(c);
+    if (c.base)
+        continue_consultation(c);
+    if (c.base)
+        interprète_cr(c);
+    return true;
 }
 
 } // namespace kavel::engine

@@ -13,4 +13,7 @@ bool appel_expertise(Consultation& c, const std::string& nom);
 /// Returns from a sub-expertise to its caller. False when no caller is recorded.
 bool retour_expertise(Consultation& c, const std::string& nom);
 
+/// A file of the program folder.
+std::string fichier_répertoire(const std::string& nom, const Consultation& c);
+
 } // namespace kavel::engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/consultation.h"
+
+#include <string>
+
+// Steps of opening a base, shared by the start of a consultation and the call of a sub-expertise.
+
+namespace kavel::engine {
+
+/// Opens `chemin` + ".kv" as the working copy; false when there is no such file.
+bool run_ouverture(Consultation& c, const std::string& chemin);
+/// The saved facts of the open base, its voice phrases and the dummy reference.
+void lire_sauvegarde(Consultation& c);
+/// The date and time entities, except inside a sub-expertise.
+void nuba1_début(Consultation& c);
+
+} // namespace kavel::engine
