@@ -1,6 +1,10 @@
 # Shared settings and helpers of every room.
 
 set(KAVEL_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 at -O3 warns falsely of overlapping copies in "literal" + std::string&&.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    list(APPEND KAVEL_WARNINGS -Wno-restrict)
+endif()
 # Text is Windows-1252 in memory: the compiler converts every literal from the UTF-8 sources.
 set(KAVEL_CHARSET -finput-charset=UTF-8 -fexec-charset=CP1252)
 
