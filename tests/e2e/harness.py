@@ -115,6 +115,10 @@ class Product:
             return None
         return wait_for(found, f"window {text or class_name!r}")
 
+    def wait_gone(self, window):
+        """Until the window no longer exists."""
+        wait_for(lambda: all(w.handle != window.handle for w in self.windows()), f"window {window.text!r} to go")
+
     def control(self, window, control_id):
         for candidate in self.windows():
             if candidate.parent == window.handle and candidate.id == control_id:
@@ -129,10 +133,20 @@ class Product:
 
     # Input, as a person gives it
 
-    def click(self, window):
-        x, y = window.centre
+    def click(self, window, at=None, button=1, repeat=1):
+        """Clicks the window's centre, or the point `at` (x, y) from its upper-left corner."""
+        if at is None:
+            x, y = window.centre
+        else:
+            x, y = window.rect[0] + at[0], window.rect[1] + at[1]
         xdotool("mousemove", "--sync", str(x), str(y))
-        xdotool("click", "1")
+        xdotool("click", "--repeat", str(repeat), "--delay", "80", str(button))
+
+    def double_click(self, window, at=None):
+        self.click(window, at, repeat=2)
+
+    def right_click(self, window, at=None):
+        self.click(window, at, button=3)
 
     def type(self, text):
         xdotool("type", "--delay", "30", text)

@@ -20,8 +20,9 @@ def test_typed_lines_are_listed_and_kept(product):
     assert product.control(window, 100).text == ""
     assert product.file("carnet.txt").read_bytes() == b"bonjour\r\ndeux mots\r\n"
 
-    product.click(window)
+    product.click(window, at=(150, 8))  # The title bar.
     product.key("alt+F4")
+    product.wait_gone(window)
     harness.wait_for(lambda: program.poll() is not None, "the program to end")
 
 
