@@ -1,6 +1,8 @@
 # The product folder of a Windows build: ${CMAKE_BINARY_DIR}/kavel holds the shipped programs and
 # libraries and everything made from data/kavel/. Text files are converted from UTF-8 to Windows-1252
 # with CR LF line ends, knowledge-base sources (*.kvs) are compiled into *.kv, the rest is copied.
+# ${CMAKE_BINARY_DIR}/kavel.zip packs exactly those files, in one folder "kavel", whatever else the
+# programs or the tests may have written beside them.
 
 set(KAVEL_PRODUCT_DIR ${CMAKE_BINARY_DIR}/kavel)
 # What goes into the product folder; tests and tools stay out.
@@ -54,6 +56,29 @@ function(kavel_ship)
         message(WARNING "No ${KAVEL_HOST_KVTOOL}: the knowledge bases are not compiled (scripts/build makes it)")
     endif()
     add_custom_target(kavel_data ALL DEPENDS ${outputs})
+
+    set(packed)
+    foreach(output IN LISTS outputs)
+        file(RELATIVE_PATH relative ${CMAKE_BINARY_DIR} ${output})
+        list(APPEND packed ${relative})
+    endforeach()
+    set(programs)
+    foreach(target IN LISTS KAVEL_SHIPPED)
+        if(TARGET ${target})
+            list(APPEND packed kavel/$<TARGET_FILE_NAME:${target}>)
+            list(APPEND programs ${target})
+        endif()
+    endforeach()
+    # Names are marked as UTF-8 under a UTF-8 locale, so that Windows unpacks the accented ones as they are.
+    set(zip ${CMAKE_BINARY_DIR}/kavel.zip)
+    add_custom_command(OUTPUT ${zip}
+        COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
+                ${CMAKE_COMMAND} -E tar cf ${zip}.tmp --format=zip ${packed}
+        COMMAND ${CMAKE_COMMAND} -E rename ${zip}.tmp ${zip}
+        DEPENDS ${outputs} ${programs}
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+        COMMENT "Packing kavel.zip" VERBATIM)
+    add_custom_target(kavel_zip ALL DEPENDS ${zip})
 
     if(KAVEL_TESTS)
         # Windows tests need a display; CTest provides a virtual one when there is none.
