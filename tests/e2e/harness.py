@@ -13,6 +13,7 @@ import subprocess
 import sys
 import time
 import traceback
+import zipfile
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -56,24 +57,53 @@ def wine_environment():
 class Product:
     """A fresh product folder, the programs started in it, and the desktop they show."""
 
-    def __init__(self, name):
+    def __init__(self, name, fresh_prefix=False):
         work = Path(os.environ.get("KAVEL_E2E_WORK", SOURCE / "build" / "e2e"))
         self.folder = work / name / "kavel"
         self.screenshot = work / name / "failure.png"
         shutil.rmtree(self.folder.parent, ignore_errors=True)
-        product = os.environ.get("KAVEL_PRODUCT")
-        if product and Path(product).is_dir():
-            shutil.copytree(product, self.folder)
-        else:
+        if fresh_prefix:
+            # A computer that has never seen Kavel: the prefix is made anew when it is first used, and the
+            # test puts the product where a user would.
+            self.prefix = PREFIX.with_name(f"e2e-{name}")
+            for leftover in (self.prefix, self.prefix.with_name(self.prefix.name + ".making")):
+                if leftover.is_dir():
+                    shutil.rmtree(leftover)
+                elif leftover.exists():
+                    leftover.unlink()
             self.folder.mkdir(parents=True)
-        for program in os.environ.get("KAVEL_E2E_PROGRAMS", "").split(os.pathsep):
-            if program:
-                shutil.copy2(program, self.folder)
+        else:
+            self.prefix = PREFIX
+            product = os.environ.get("KAVEL_PRODUCT")
+            if product and Path(product).is_dir():
+                shutil.copytree(product, self.folder)
+            else:
+                self.folder.mkdir(parents=True)
+            for program in os.environ.get("KAVEL_E2E_PROGRAMS", "").split(os.pathsep):
+                if program:
+                    shutil.copy2(program, self.folder)
         self.environment = wine_environment()
+        self.environment["KAVEL_WINEPREFIX"] = str(self.prefix)
         if not self.environment.get("DISPLAY"):
             raise RuntimeError("no display: run through CTest or scripts/test")
         self.started = []
         self.log = open(self.folder.parent / "wine.log", "wb")
+
+    def drive_c(self):
+        """The prefix's C: drive, made first if it is not there yet."""
+        if not (self.prefix / ".kavel-ready").exists():
+            subprocess.run([str(WINE_RUN), "cmd", "/c", "exit"], env=self.environment, stdin=subprocess.DEVNULL,
+                           stdout=self.log, stderr=subprocess.STDOUT, timeout=240, check=True)
+        return self.prefix / "drive_c"
+
+    def unpack(self, archive, folder):
+        """Unpacks the zip of the product into `folder` and runs the programs from the product's folder there."""
+        folder.mkdir(parents=True, exist_ok=True)
+        with zipfile.ZipFile(archive) as packed:
+            packed.extractall(folder)
+            top = {Path(name).parts[0] for name in packed.namelist()}
+        assert len(top) == 1, f"the zip should hold one folder, not {sorted(top)}"
+        self.folder = folder / top.pop()
 
     # Programs
 
@@ -83,6 +113,12 @@ class Product:
                                    stdout=self.log, stderr=subprocess.STDOUT)
         self.started.append(process)
         return process
+
+    def run(self, program, *arguments):
+        """Runs a program to its end; its exit code."""
+        return subprocess.run([str(WINE_RUN), program, *arguments], cwd=self.folder, env=self.environment,
+                              stdin=subprocess.DEVNULL, stdout=self.log, stderr=subprocess.STDOUT,
+                              timeout=120).returncode
 
     def file(self, name):
         return self.folder / name
@@ -162,7 +198,7 @@ class Product:
         return self.screenshot
 
     def close(self):
-        environment = dict(self.environment, WINEPREFIX=str(PREFIX))
+        environment = dict(self.environment, WINEPREFIX=str(self.prefix))
         subprocess.run(["wineserver", "-k"], env=environment, capture_output=True, timeout=60)
         for process in self.started:
             try:
@@ -190,13 +226,14 @@ def wait_for(condition, what, timeout=30.0):
         time.sleep(0.2)
 
 
-def main(tests):
-    """Runs each test function `test_...(product)` of the calling file with a fresh product."""
+def main(tests, fresh_prefix=False):
+    """Runs each test function `test_...(product)` of the calling file with a fresh product, and in a Wine
+    prefix of its own made for it when `fresh_prefix` is set."""
     failed = 0
     for name, test in tests.items():
         if not name.startswith("test_") or not callable(test):
             continue
-        product = Product(name)
+        product = Product(name, fresh_prefix)
         try:
             test(product)
             print(f"[  PASSED  ] {name}")

@@ -1,11 +1,18 @@
 // kvprobe: prints every window of the desktop, top-level ones and their descendants, one JSON object a
 // line, for the end-to-end tests to read: handle, parent, class, text, control id, visibility, the
 // rectangle on the screen and the items of list and combo boxes. Text is UTF-8.
+// kvprobe shortcut LINK TARGET [FOLDER]: makes a shell link, as an installer leaves one, with the
+// shell's own link object; its exit code tells whether it was saved.
 
+#include "platform/win32/handle.h"
 #include "platform/win32/machine.h"
 #include "platform/win32/wide.h"
 
 #include <windows.h>
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <shobjidl.h>
 
 #include <cstdio>
 #include <string>
@@ -85,10 +92,27 @@ void print(os::Desktop& desktop, os::WindowId window)
                 rect.top, rect.right, rect.bottom, items_of(handle, info->class_name).c_str());
 }
 
+bool make_shortcut(const wchar_t* path, const wchar_t* target, const wchar_t* folder)
+{
+    win32::ComScope com;
+    win32::ComPtr<IShellLinkW> link;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                link.put_void())))
+        return false;
+    link->SetPath(target);
+    link->SetWorkingDirectory(folder);
+    win32::ComPtr<IPersistFile> file;
+    return SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.put_void())) &&
+           SUCCEEDED(file->Save(path, TRUE));
+}
+
 } // namespace
 
-int wmain()
+int wmain(int argc, wchar_t** argv)
 {
+    if (argc >= 4 && std::wstring_view(argv[1]) == L"shortcut")
+        return make_shortcut(argv[2], argv[3], argc > 4 ? argv[4] : L"") ? 0 : 1;
+
     auto desktop = win32::make_desktop();
     for (os::WindowId top : desktop->top_level_windows()) {
         print(*desktop, top);

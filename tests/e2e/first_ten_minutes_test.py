@@ -1,0 +1,118 @@
+"""A newcomer's first ten minutes, from the zip of the product on a computer that has never run Kavel: she
+unpacks it on her desktop, starts the explorer, chooses her name, files a program that she has installed,
+quits and saves, starts again and finds it where she put it, asks the assistant from the page, answers her,
+and starts the program by a phrase typed into the speech side."""
+
+import os
+import shutil
+from pathlib import Path
+
+import harness
+
+# Where the agenda's controls are, from its upper-left corner.
+FIRST_USER = (520, 52)
+FIRST_FOUND = (80, 40)  # the first line of the left page
+FIRST_FILED = (400, 45)  # the first line of the right page's first category, "Jeux"
+QUIT = (574, 456)
+ASSISTANT = (370, 451)  # the button "Kavel" at the bottom of the right page
+# In the assistant's bubble: the second answer to her question about the filed programs.
+SECOND_ANSWER = (200, 89)
+TYPED_PHRASE, SAY = 11, 12  # the speech side's typing field and its button
+SAVE = 10016  # "OUI" in the question "Enregistrer les modifications ?"
+
+
+def install_a_program(product, drive_c):
+    """A program in Program Files, with a shortcut in the start menu of all users, as installers leave it."""
+    folder = drive_c / "Program Files" / "Carnet"
+    folder.mkdir(parents=True)
+    sample = next(Path(p) for p in os.environ["KAVEL_E2E_PROGRAMS"].split(os.pathsep) if p)
+    shutil.copy2(sample, folder / "carnet.exe")
+    (drive_c / "ProgramData" / "Microsoft" / "Windows" / "Start Menu" / "Programs").mkdir(parents=True,
+                                                                                           exist_ok=True)
+    assert product.run(os.environ["KAVEL_PROBE"], "shortcut",
+                       "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Carnet.lnk",
+                       "C:\\Program Files\\Carnet\\carnet.exe", "C:\\Program Files\\Carnet") == 0
+
+
+def desktop(drive_c):
+    return next(folder for folder in (drive_c / "users").glob("*/Desktop") if folder.parent.name != "Public")
+
+
+def drag(window, start, end):
+    left, top = window.rect[0], window.rect[1]
+    harness.xdotool("mousemove", "--sync", str(left + start[0]), str(top + start[1]))
+    harness.xdotool("mousedown", "1")
+    for step in range(1, 6):
+        x = start[0] + (end[0] - start[0]) * step // 5
+        y = start[1] + (end[1] - start[1]) * step // 5
+        harness.xdotool("mousemove", "--sync", str(left + x), str(top + y))
+    harness.xdotool("mouseup", "1")
+
+
+def has_child(product, window, class_name):
+    return any(w.parent == window.handle and w.class_name == class_name for w in product.windows())
+
+
+def open_the_agenda(product):
+    """Starts the explorer and chooses the first user on its start screen."""
+    program = product.start("folvarin.exe")
+    agenda = product.window(class_name="KavelAgenda")
+    harness.wait_for(lambda: has_child(product, agenda, "couverture"), "the start screen")
+    product.click(agenda, at=FIRST_USER)
+    harness.wait_for(lambda: has_child(product, agenda, "KavelListe"), "the agenda's lists")
+    return program, agenda
+
+
+def quit_and_save(product, program, agenda):
+    product.click(agenda, at=QUIT)
+    question = harness.wait_for(lambda: next((w for w in product.windows()
+                                              if w.visible and w.text == "Enregistrement"), None), "the question")
+    product.click(harness.wait_for(lambda: product.control(question, SAVE), "the OUI button"))
+    harness.wait_for(lambda: program.poll() is not None, "the explorer to end")
+
+
+def trace(product):
+    path = product.file("kavel.tra")
+    return path.read_bytes().decode("cp1252") if path.exists() else ""
+
+
+def test_first_ten_minutes(product):
+    drive_c = product.drive_c()
+    install_a_program(product, drive_c)
+    product.unpack(os.environ["KAVEL_ZIP"], desktop(drive_c) / "Kavel à essayer")
+
+    # The first start makes the users and finds the program; she files it among her games.
+    program, agenda = open_the_agenda(product)
+    assert b'"Carnet","C:\\\\PROGRAM FILES\\\\CARNET\\\\CARNET.EXE"' in product.file("moi.ctx").read_bytes()
+    drag(agenda, FIRST_FOUND, (450, 60))
+    quit_and_save(product, program, agenda)
+    assert b'exe("Jeux","Carnet",' in product.file("moi.ctx").read_bytes()
+
+    # Started again, the program is where she filed it: a double click there opens it.
+    program, agenda = open_the_agenda(product)
+    product.double_click(agenda, at=FIRST_FILED)
+    carnet = product.window(text="Carnet d'essai")
+    product.click(carnet, at=(150, 8))  # its title bar
+    product.key("alt+F4")
+    product.wait_gone(carnet)
+
+    # The assistant, asked from the page, tells how to start the program by its name.
+    product.click(agenda, at=ASSISTANT)
+    bubble = product.window(class_name="KavelBulle")
+    harness.wait_for(lambda: "Que voulez-vous faire avec vos logiciels rangés" in trace(product),
+                     "the assistant's question")
+    product.click(bubble, at=SECOND_ANSWER)
+    harness.wait_for(lambda: "suivi de son nom, par exemple" in trace(product), "her advice")
+
+    # The speech side takes typed phrases; she starts the program by its name.
+    product.start("kvparole.exe")
+    speech = product.window(text="Kavel parole")
+    field = harness.wait_for(lambda: product.control(speech, TYPED_PHRASE), "the typing field")
+    product.click(field)
+    product.type("Kavel Carnet")
+    product.click(product.control(speech, SAY))
+    product.window(text="Carnet d'essai")
+
+
+if __name__ == "__main__":
+    harness.main(globals(), fresh_prefix=True)
