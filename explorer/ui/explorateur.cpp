@@ -197,6 +197,10 @@ bool Explorateur::événement_agenda(wl::Window w, const wl::Event& e)
         glisser_.reset();
         return true;
     }
+    if (std::holds_alternative<wl::CaptureLost>(e)) {
+        glisser_.reset(); // the window no longer follows a pointer it cannot see
+        return true;
+    }
     if (std::holds_alternative<wl::CloseRequested>(e)) {
         // Alt+F4 and the task bar take the quit button's path.
         if (commandes_)
@@ -471,7 +475,9 @@ bool Explorateur::événement_liste(const Liste& liste, wl::Window w, const wl::
         if (u->button != wl::MouseButton::left)
             return false;
         const bool appui = modèle_->appui_en_cours();
+        relâchement_ = true;
         wl::Window::release_mouse();
+        relâchement_ = false;
         cache_étiquette();
         w.set_cursor(wl::Cursor::arrow());
         if (!commandes_->permis(Geste::fin_de_glisser)) {
@@ -484,6 +490,15 @@ bool Explorateur::événement_liste(const Liste& liste, wl::Window w, const wl::
         repeint(changées);
         if (!changées.empty() && appui)
             agenda_.invalidate();
+        return true;
+    }
+    if (std::holds_alternative<wl::CaptureLost>(e)) {
+        // The release will never come: the press is forgotten, and the next drag starts afresh.
+        if (!relâchement_ && modèle_->appui_en_cours()) {
+            modèle_->abandonne();
+            cache_étiquette();
+            w.set_cursor(wl::Cursor::arrow());
+        }
         return true;
     }
     if (const auto* d = std::get_if<wl::DoubleClick>(&e)) {

@@ -129,6 +129,7 @@ private:
     bool première_peinture_ = true;
     /// A drag of the window: the pointer on the screen at its last step.
     std::optional<os::Point> glisser_;
+    bool relâchement_ = false; ///< A list is releasing the mouse itself, at the end of a press.
     bool fini_ = false;
 
     const wl::Picture* image(Picture p) const;

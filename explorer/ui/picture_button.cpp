@@ -108,6 +108,17 @@ wl::Window crée_bouton(wl::Application& app, wl::Window parent, int id, os::Rec
             }
             return false;
         }
+        if (std::holds_alternative<wl::CaptureLost>(event)) {
+            // Another window took the mouse: the press ends with no action, the hover label goes.
+            if (é->minuterie) {
+                bouton.stop_timer(é->minuterie);
+                é->minuterie = 0;
+            }
+            é->pressé = false;
+            if (std::exchange(é->survolé, false) && é->actions.survol)
+                é->actions.survol(bouton, false);
+            return true;
+        }
         if (const auto* k = std::get_if<wl::KeyDown>(&event);
             k && (k->key == touche_espace || k->key == touche_entrée)) {
             if (é->actions.clavier)

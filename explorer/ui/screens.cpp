@@ -147,6 +147,10 @@ bool Explorateur::événement_couverture(wl::Window w, const wl::Event& e)
         glisser_.reset();
         return true;
     }
+    if (std::holds_alternative<wl::CaptureLost>(e)) {
+        glisser_.reset();
+        return true;
+    }
     return false;
 }
 

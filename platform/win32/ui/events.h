@@ -51,6 +51,8 @@ struct MouseMove {
     os::Point at;
     unsigned modifiers = held::none;
 };
+/// The mouse capture went to another window, or was released: a press in progress will see no release.
+struct CaptureLost {};
 
 /// A key went down: `key` is the virtual-key code.
 struct KeyDown {
@@ -110,7 +112,7 @@ struct NativeMessage {
 };
 
 using Event = std::variant<Created, Destroyed, CloseRequested, Resized, Paint, MouseDown, MouseUp,
-                           DoubleClick, MouseMove, KeyDown, Typed, ControlNotice, OwnerDraw, TimerTick,
-                           UserEvent, ProgramEnded, NativeMessage>;
+                           DoubleClick, MouseMove, CaptureLost, KeyDown, Typed, ControlNotice, OwnerDraw,
+                           TimerTick, UserEvent, ProgramEnded, NativeMessage>;
 
 } // namespace kavel::ui

@@ -106,6 +106,10 @@ std::optional<LRESULT> common_event(WindowState& state, UINT message, WPARAM wpa
     case WM_MBUTTONDBLCLK:
         return taken(app.dispatch(state, DoubleClick{button_event(message, wparam, lparam)}));
     case WM_MOUSEMOVE: return taken(app.dispatch(state, MouseMove{point_of(lparam), held_keys(wparam)}));
+    case WM_CAPTURECHANGED:
+        if (reinterpret_cast<HWND>(lparam) != state.handle)
+            app.dispatch(state, CaptureLost{});
+        return {};
     case WM_KEYDOWN:
         return taken(app.dispatch(state, KeyDown{static_cast<unsigned>(wparam), held_keys_now()}));
     case WM_CHAR: {
