@@ -28,8 +28,14 @@ bool Utilisateurs::charge()
     if (!machine_.fichiers.exists(fichier))
         return false;
     library::BiblioUti liste;
-    facts::consult(machine_.fichiers, fichier, liste);
+    try {
+        facts::consult(machine_.fichiers, fichier, liste);
+    } catch (const RuntimeError& erreur) {
+        illisible_ = erreur;
+        throw;
+    }
     liste_ = std::move(liste);
+    illisible_.reset();
     return true;
 }
 
@@ -145,6 +151,8 @@ std::optional<Refus> Utilisateurs::supprime(const std::string& nom)
 
 void Utilisateurs::enregistre(library::BiblioUti liste)
 {
+    if (illisible_)
+        throw *illisible_;
     facts::save(machine_.fichiers, machine_.chemin(library::BiblioUti::fichier), liste);
     liste_ = std::move(liste);
 }

@@ -7,6 +7,7 @@
 
 #include "explorer/store/machine.h"
 #include "library/users.h"
+#include "platform/text/runtime_error.h"
 
 namespace kavel::store {
 
@@ -26,7 +27,8 @@ class Utilisateurs {
 public:
     explicit Utilisateurs(const Machine& machine) : machine_(machine) {}
 
-    /// False if there is no file yet. Throws if it is malformed.
+    /// False if there is no file yet. Throws if it is malformed; the list then stays empty and every change
+    /// throws that error again, so that the file is never saved over.
     bool charge();
     /// Starts a file with these users and no current one.
     void crée(const std::vector<std::string>& noms);
@@ -49,6 +51,7 @@ private:
 
     const Machine& machine_;
     library::BiblioUti liste_;
+    std::optional<RuntimeError> illisible_;
 };
 
 } // namespace kavel::store

@@ -68,6 +68,18 @@ TEST_F(UsersTest, AChangeThatCannotBeSavedLeavesTheListAndTheFilesAsTheyWere)
     EXPECT_EQ(users().noms(), (std::vector<std::string>{"moi", "toi"}));
 }
 
+TEST_F(UsersTest, AUsersFileThatCannotBeReadWholeIsNeverSavedOver)
+{
+    const std::string damaged =
+        "nom_utilisateur(\"moi\")\r\nnom_utilisateur(moi\r\nnom_utilisateur(\"toi\")\r\n";
+    files.add_file("C:\\Kavel\\biblio.uti", damaged);
+    Utilisateurs users(store().machine);
+    EXPECT_THROW(users.charge(), RuntimeError);
+    EXPECT_THROW(users.ajoute("lui"), RuntimeError);
+    EXPECT_THROW(users.choisit("moi"), RuntimeError);
+    EXPECT_EQ(files.content("C:\\Kavel\\biblio.uti"), damaged);
+}
+
 TEST_F(UsersTest, ADeletedUserLeavesHisFiles)
 {
     files.add_file("C:\\Kavel\\toi.ctx", "his");
