@@ -44,9 +44,12 @@ std::string without_final_backslash(std::string path)
     return path;
 }
 
+/// A reparse point that stands for another name, or one whose kind the listing does not tell (some systems
+/// give no tag for a symbolic link): entering either may lead back to an ancestor.
 bool is_link(DWORD attributes, DWORD reparse_tag)
 {
-    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) && IsReparseTagNameSurrogate(reparse_tag);
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+           (reparse_tag == 0 || IsReparseTagNameSurrogate(reparse_tag));
 }
 
 KernelHandle open_handle(std::string_view path, DWORD access, DWORD sharing, DWORD disposition)

@@ -1,4 +1,5 @@
 #include "platform/os/files.h"
+#include "platform/os/walk.h"
 #include "platform/text/runtime_error.h"
 #include "platform/win32/machine.h"
 #include "platform/win32/wide.h"
@@ -8,6 +9,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace kavel::win32 {
 namespace {
@@ -150,6 +152,25 @@ TEST_F(WindowsFilesTest, LongPathsReachTheKernel)
         RemoveDirectoryW(kernel_path(deep).c_str());
         deep.resize(deep.rfind('\\'));
     }
+}
+
+TEST(WindowsWalk, AFolderLinkBackToAnAncestorIsListedButNeverEntered)
+{
+    // The build leaves "loop\\back" beside this test: a link, made by the host, to "loop" itself.
+    auto files = make_files();
+    const std::string root = files->current_folder() + "\\loop";
+    const auto entries = files->list(root);
+    ASSERT_EQ(entries.size(), 1U) << root;
+    EXPECT_TRUE(entries[0].is_folder);
+    EXPECT_TRUE(entries[0].is_link);
+    EXPECT_TRUE(files->examine(root + "\\back")->is_link);
+
+    std::vector<std::string> visited;
+    os::walk(*files, root, [&](const std::string& folder, std::vector<os::Entry>&) {
+        visited.push_back(folder);
+        return visited.size() < 10 ? os::Walk::go_on : os::Walk::stop;
+    });
+    EXPECT_EQ(visited, std::vector<std::string>{root});
 }
 
 } // namespace
