@@ -116,11 +116,10 @@ private:
 
 /// The documents of the keys that lie in the folders, found by one walk of each.
 std::vector<Docu> cherche_documents(const Machine& machine, const std::vector<std::string>& clés,
-                                    const std::vector<std::string>& dossiers)
+                                    const std::vector<std::string>& dossiers, Respiration& respire)
 {
     const Extensions extensions(clés);
     std::vector<Docu> trouvés;
-    Respiration respire(machine);
     for (const std::string& racine : dossiers) {
         os::walk(machine.fichiers, racine, [&](const std::string& dossier, std::vector<os::Entry>& entrées) {
             respire();
@@ -206,16 +205,21 @@ bool compare_favoris(library::BiblioCtx& faits, const std::vector<DocuNet>& trou
 bool mise_à_jour_docs(const Machine& machine, library::BiblioCtx& faits, const std::vector<std::string>& clés,
                       const std::vector<std::string>& dossiers, Rapport& rapport, NouveauxÉléments& nouveaux)
 {
+    // Every pass over the library or the found documents lets events through: either may be long.
+    Respiration respire(machine);
+
     // What the library holds where the walk looks, each document once.
     Comptes connus;
     const std::unordered_set<std::string> clés_cherchées(clés.begin(), clés.end());
     for (const Docu& d : faits.docu) {
+        respire();
         if (clés_cherchées.contains(d.clé) && dans_un_dossier(d.chemin, dossiers))
             ++connus[{d.clé, d.chemin}];
     }
 
-    std::vector<Docu> trouvés = cherche_documents(machine, clés, dossiers);
+    std::vector<Docu> trouvés = cherche_documents(machine, clés, dossiers, respire);
     for (Docu& d : trouvés) {
+        respire();
         auto connu = connus.find({d.clé, d.chemin});
         if (connu != connus.end() && connu->second > 0) {
             --connu->second;
@@ -232,6 +236,7 @@ bool mise_à_jour_docs(const Machine& machine, library::BiblioCtx& faits, const 
     if (à_retirer.empty())
         return false;
     for (auto walk = faits.docu.begin(); walk != faits.docu.end(); ++walk) {
+        respire();
         const Docu& d = *walk;
         if (!clés_cherchées.contains(d.clé) || !dans_un_dossier(d.chemin, dossiers))
             continue;
