@@ -3,6 +3,7 @@
 #include "engine/consultation.h"
 
 #include <string>
+#include <vector>
 
 // What the shell calls. A consultation advances one step per call of `interprète_cr`; between steps the shell
 // puts the question of `question_posée` to the user and hands the answer back through `insère_base` and
@@ -38,9 +39,17 @@ void chainage_avant_pur_simple(Consultation& c);
 /// Records a known value (the shell's answers come with origin `i` and source `ref_bidon`).
 void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source);
 
-/// Takes back the answer recorded for the entity with all that was derived from it. False when there was
-/// nothing to take back.
+/// Takes back the user's answer for the entity with all that was derived from it: the consultation returns
+/// to where it stood before that answer and the user's later answers are given again. False when the user
+/// has not answered the entity; the contradictions about it are forgotten all the same.
 bool annulation(Consultation& c, EntitéRef e);
+
+/// The shell's going back over the answer of an entity: takes it back with `annulation`, then lets the
+/// consultation go on, which puts the question again. False, with nothing changed, when there was no answer.
+bool reviens_en_arrière(Consultation& c, EntitéRef e);
+
+/// The entities that the user has answered in the open base, in the order of the answers.
+std::vector<EntitéRef> réponses_données(const Consultation& c);
 
 } // namespace kavel::engine
 

@@ -3,6 +3,7 @@
 #include "engine/texts/folding.h"
 #include "platform/text/runtime_error.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -66,6 +67,22 @@ std::vector<EntitéRef> KnowledgeBase::entités() const
 std::vector<RègleRef> KnowledgeBase::règles() const
 {
     return références<RègleRef>(contents_.règles);
+}
+
+std::vector<Compteurs> KnowledgeBase::tous_les_compteurs() const
+{
+    std::vector<Compteurs> compteurs;
+    compteurs.reserve(contents_.règles.size());
+    for (const Règle& r : contents_.règles)
+        compteurs.push_back(r.compteurs);
+    return compteurs;
+}
+
+void KnowledgeBase::rétablit_compteurs(const std::vector<Compteurs>& compteurs)
+{
+    const std::size_t n = std::min(compteurs.size(), contents_.règles.size());
+    for (std::size_t k = 0; k < n; ++k)
+        contents_.règles[k].compteurs = compteurs[k];
 }
 
 SymboleRef KnowledgeBase::symbole(std::string_view texte)

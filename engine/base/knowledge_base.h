@@ -41,6 +41,11 @@ public:
     const Règle& règle(RègleRef r) const { return contents_.règles[checked_rank(r)]; }
     Compteurs& compteurs(RègleRef r) { return contents_.règles[checked_rank(r)].compteurs; }
     const Compteurs& compteurs(RègleRef r) const { return règle(r).compteurs; }
+    /// The counts of every rule, in chain order: the only part of the records that a consultation changes
+    /// besides the symbols it adds.
+    std::vector<Compteurs> tous_les_compteurs() const;
+    /// Puts back counts taken by `tous_les_compteurs` from this very base.
+    void rétablit_compteurs(const std::vector<Compteurs>& compteurs);
     /// The text of a symbolic value (`ref_term_s`, `ref_term_symb`).
     const std::string& texte(SymboleRef s) const { return contents_.symboles[checked_rank(s)]; }
 

@@ -202,7 +202,9 @@ void maj_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origi
         maj_base1(c, e, valeur, origine);
 }
 
-void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source)
+namespace {
+
+void insère_base0(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source)
 {
     if (!c.base || !c.base->holds(e))
         return;
@@ -219,7 +221,7 @@ void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine o
     }
     if (valeur.is(Forme::cl)) {
         if (auto évaluée = évalue_calcul(c, valeur.opérande())) {
-            insère_base(c, e, *évaluée, origine, source);
+            insère_base0(c, e, *évaluée, origine, source);
             return;
         }
     }
@@ -243,6 +245,30 @@ void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine o
         }
     }
     insère_base1(c, e, valeur, origine, source, true);
+}
+
+} // namespace
+
+void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source)
+{
+    if (origine != Origine::i || !c.base || !c.base->holds(e)) {
+        insère_base0(c, e, valeur, origine, source);
+        return;
+    }
+    // The user's answer: keep the consultation as it was before it, to come back to it.
+    Reprise reprise{
+        {e, valeur}, c.base->tous_les_compteurs(), c.mémoire.consultation, c.mémoire.assistant.déduc};
+    const auto génération = c.génération;
+    const std::size_t rang = c.reprises.size();
+    insère_base0(c, e, valeur, origine, source);
+    if (!même_base(c, génération))
+        return;
+    const Connue* connue = trouve_base(c, e);
+    const bool déjà =
+        std::ranges::any_of(c.reprises, [&](const Reprise& r) { return r.réponse.entité == e; });
+    if (connue != nullptr && connue->origine == Origine::i && !déjà)
+        c.reprises.insert(c.reprises.begin() + static_cast<std::ptrdiff_t>(std::min(rang, c.reprises.size())),
+                          std::move(reprise));
 }
 
 /// When the differences leave one possible value, it is deduced by elimination.

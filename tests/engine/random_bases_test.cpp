@@ -117,5 +117,54 @@ TEST_F(RandomBases, DeduceWhatANaiveEvaluatorDeducesFromTheSameAnswers)
     }
 }
 
+/// Answers each question as `réponses` says until the consultation asks nothing more; gives the known values,
+/// sorted.
+std::vector<std::string> jusquau_bout(kvtool::Session& session, const std::map<int, bool>& réponses)
+{
+    auto& posées = session.consultation.mémoire.consultation.question_posée;
+    for (int tour = 0; tour < 100 && !posées.empty(); ++tour) {
+        const auto e = static_cast<int>(posées.first()->entité.rank());
+        if (!session.répond(réponses.at(e) ? "OUI" : "NON"))
+            break;
+    }
+    auto connues = session.valeurs_connues();
+    std::ranges::sort(connues);
+    return connues;
+}
+
+TEST_F(RandomBases, GoingBackAndAnsweringDifferentlyEndsAsTheSecondAnswerAtOnce)
+{
+    std::mt19937 hasard(4);
+    int revenus = 0;
+    for (int essai = 0; essai < 150; ++essai) {
+        const BaseAléatoire aléatoire = tire_base(hasard);
+        std::map<int, bool> premières;
+        for (int k = 0; k < aléatoire.demandées; ++k)
+            premières[k] = hasard() % 2 == 0;
+        const int avant = std::uniform_int_distribution(0, aléatoire.demandées - 1)(hasard);
+
+        démarre(aléatoire.source());
+        auto& posées = c().mémoire.consultation.question_posée;
+        int question = -1;
+        for (int tour = 0; tour <= avant && !posées.empty(); ++tour) {
+            question = static_cast<int>(posées.first()->entité.rank());
+            ASSERT_TRUE(session.répond(premières[question] ? "OUI" : "NON"));
+        }
+        if (question < 0)
+            continue;
+        ASSERT_EQ(transcription({"<"}).find("??"), std::string::npos) << aléatoire.source();
+        ASSERT_FALSE(posées.empty()) << aléatoire.source();
+        ASSERT_EQ(static_cast<int>(posées.first()->entité.rank()), question) << aléatoire.source();
+        std::map<int, bool> secondes = premières;
+        secondes[question] = !premières[question];
+        const auto revenu = jusquau_bout(session, secondes);
+        ++revenus;
+
+        démarre(aléatoire.source());
+        EXPECT_EQ(revenu, jusquau_bout(session, secondes)) << aléatoire.source();
+    }
+    EXPECT_GT(revenus, 100);
+}
+
 } // namespace
 } // namespace kavel::testing

@@ -42,7 +42,7 @@ int consult(const std::string& base, std::istream& in, std::ostream& out)
                 écris(session.valeurs_connues());
                 continue;
             }
-            if (!session.répond(réponse)) {
+            if (réponse == "<" ? !session.revient() : !session.répond(réponse)) {
                 out << "?? " << ligne << "\n";
                 continue;
             }

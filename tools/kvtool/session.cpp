@@ -89,6 +89,17 @@ bool Session::répond(std::string_view réponse)
     return réponse_donnée(consultation, *valeur);
 }
 
+bool Session::revient()
+{
+    const std::vector<EntitéRef> réponses = réponses_données(consultation);
+    for (auto e = réponses.rbegin(); e != réponses.rend(); ++e)
+        if (reviens_en_arrière(consultation, *e)) {
+            déductions_vues_ = consultation.mémoire.assistant.déduc.size();
+            return true;
+        }
+    return false;
+}
+
 std::vector<std::string> Session::valeurs_connues()
 {
     std::vector<std::string> lignes;
@@ -125,7 +136,7 @@ std::string Session::transcription(const std::vector<std::string>& entrées)
             écris(valeurs_connues());
             continue;
         }
-        if (!répond(entrée)) {
+        if (entrée == "<" ? !revient() : !répond(entrée)) {
             sortie += "?? " + entrée + "\n";
             continue;
         }

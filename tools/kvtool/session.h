@@ -25,6 +25,8 @@ public:
     std::vector<std::string> étape();
     /// Gives one of the offered answers (or a number to a real question); false for anything else.
     bool répond(std::string_view réponse);
+    /// Takes back the latest answer; false when there is none.
+    bool revient();
     /// Each known value as "# name=value".
     std::vector<std::string> valeurs_connues();
     /// Runs a whole transcript: the steps, with the answers read from `entrées`, in order.
