@@ -73,8 +73,10 @@ bool appel_expertise(Consultation& c, const std::string& nom)
     c.mémoire.réserve.expertise_appelante.prepend({fichier_de(appelante.chemin)});
     écrit_memdba(c);
     const std::optional<std::string> nom_du_se = c.mémoire.consultation.nom_du_se;
-    ContexteAppelant contexte{std::move(*c.base), std::move(c.mémoire.consultation), appelante, nom_du_se};
+    ContexteAppelant contexte{std::move(*c.base), std::move(c.mémoire.consultation), appelante, nom_du_se,
+                              std::move(c.reprises)};
     c.appelants.push_back(std::move(contexte));
+    c.reprises.clear();
     c.base.reset();
     ++c.génération;
     c.mémoire.consultation = FaitsConsultation{};
@@ -100,8 +102,9 @@ bool retour_expertise(Consultation& c, const std::string& nom)
         return false;
     }
     auto& appelantes = c.mémoire.réserve.expertise_appelante;
-    appelantes.retract_all([&](const Nommé& n) { return n.nom == nom; });
-    if (appelantes.first_id() != appelantes.none)
+    // One name per call: the one returned to, else the newest, which is the call being ended.
+    if (appelantes.retract_all([&](const Nommé& n) { return n.nom == nom; }) == 0 &&
+        appelantes.first_id() != appelantes.none)
         appelantes.retract(appelantes.first_id());
     run_fermeture(c);
     ContexteAppelant contexte = std::move(c.appelants.back());
@@ -111,6 +114,7 @@ bool retour_expertise(Consultation& c, const std::string& nom)
     c.mémoire.consultation = std::move(contexte.mémoire);
     c.mémoire.consultation.nom_du_se = contexte.nom_du_se;
     c.mémoire.assistant.la_base_courante = contexte.courante;
+    c.reprises = std::move(contexte.reprises);
     auto& mc = c.mémoire.consultation;
     if (c.appelants.empty())
         mc.on_est_dans_la_sous_expertise.retire_tous();

@@ -116,9 +116,8 @@ void déclenche_conclusions1(Consultation& c, RègleRef r, const Valeur& conclus
             demande_retour(c, conclusion.texte());
             return;
         }
-        const auto& appelantes = c.mémoire.réserve.expertise_appelante;
-        if (appelantes.last_id() != appelantes.none)
-            demande_retour(c, appelantes.find(appelantes.last_id())->nom);
+        if (const Nommé* appelante = c.mémoire.réserve.expertise_appelante.first())
+            demande_retour(c, appelante->nom); // The newest caller.
         return;
     }
     case Forme::rech: mc.roravezue_sur.append({conclusion.entité()}); return;
