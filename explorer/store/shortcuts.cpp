@@ -97,6 +97,7 @@ private:
         for (const os::Entry& entrée : entrées) {
             if (entrée.is_folder || !text::equal_ignoring_case(text::extension_of(entrée.name), ".lnk"))
                 continue;
+            respire_(); // Resolving a shortcut may take a while: a folder may hold hundreds.
             const auto lien = machine_.outils_shell.resolve_shortcut(text::join_path(dossier, entrée.name));
             if (!lien)
                 continue; // A shortcut that leads nowhere is neither a program nor a folder item.

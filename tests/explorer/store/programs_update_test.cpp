@@ -50,6 +50,18 @@ protected:
     std::vector<Exed> unfiled() { return store().bibliothèque.faits().exed.all(); }
 };
 
+TEST_F(ProgramsUpdateTest, AFolderOfSlowShortcutsStillLetsEventsThrough)
+{
+    for (int n = 0; n < 12; ++n)
+        shortcut(helpers.folders.start_menu + "\\Lents\\L" + std::to_string(n) + ".lnk",
+                 "C:\\Lents\\l" + std::to_string(n) + ".exe");
+    helpers.on_resolve = [&] { fake.clock.elapsed += 20; };
+    observer.clock = &fake.clock;
+    maj_des_exécutables(store());
+    EXPECT_LE(observer.longest_wait, 50);
+    EXPECT_EQ(std::ranges::count_if(unfiled(), [](const Exed& e) { return e.nom.starts_with("L"); }), 12);
+}
+
 TEST_F(ProgramsUpdateTest, TheShortcutsDecideWhichProgramsStayComeAndGo)
 {
     maj_des_exécutables(store());

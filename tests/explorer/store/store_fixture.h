@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -49,6 +51,8 @@ struct FakeShellHelpers : os::ShellHelpers {
     std::string documents_folder() override { return documents; }
     std::optional<os::ShortcutTarget> resolve_shortcut(std::string_view path) override
     {
+        if (on_resolve)
+            on_resolve();
         auto found = shortcuts.find(text::upper(path));
         if (found == shortcuts.end())
             return std::nullopt;
@@ -69,11 +73,19 @@ struct FakeShellHelpers : os::ShellHelpers {
     std::map<std::string, os::ShortcutTarget> shortcuts;
     bool favourites_library = true;
     std::optional<std::string> favourites;
+    std::function<void()> on_resolve;
 };
 
 /// Remembers what the store showed and asked; answers as told.
 struct RecordingObserver : Observer {
-    void traite_événements() override { ++pumps; }
+    void traite_événements() override
+    {
+        ++pumps;
+        if (clock) {
+            longest_wait = std::max(longest_wait, clock->elapsed - last_pump);
+            last_pump = clock->elapsed;
+        }
+    }
     void curseur_attente(bool attente) override { waiting = attente; }
     void trace(std::string_view ligne) override { traces.emplace_back(ligne); }
     void ouvre_rapport() override
@@ -109,6 +121,9 @@ struct RecordingObserver : Observer {
     void signale_inexistant(std::string_view texte) override { missing.emplace_back(texte); }
 
     int pumps = 0;
+    /// With a clock, the longest time between two passes of the events.
+    const kavel::testing::FakeClock* clock = nullptr;
+    std::int64_t last_pump = 0, longest_wait = 0;
     bool waiting = false;
     std::vector<std::string> traces;
     int reports_opened = 0, reports_completed = 0, explorations = 0;
