@@ -1,5 +1,6 @@
 // The first exploration and an update on the machine itself: real shortcuts, folders and .url files.
 #include "explorer/store/update.h"
+#include "platform/facts/fact_file.h"
 #include "platform/win32/handle.h"
 #include "platform/win32/machine.h"
 #include "platform/win32/wide.h"
@@ -142,6 +143,19 @@ TEST_F(WindowsExplorationTest, ANewUsersLibraryHoldsWhatTheMachineHolds)
         [](const library::DocuNet& n) { return n.url == "http://example.invalid/bis"; }));
     EXPECT_TRUE(store.bibliothèque.faits().docu_net.first(
         [](const library::DocuNet& n) { return n.url == "http://example.invalid/kavel"; }));
+
+    // The global update explores again and saves: the folder item and the favourite whose files went leave.
+    fs::remove(fs::path(widen(desktop_folder + "\\Outil.lnk")));
+    maj_globale(store);
+    library::BiblioCtx saved;
+    facts::consult(*system.files, product + "\\testeur.ctx", saved);
+    EXPECT_FALSE(
+        saved.lnk_dossier.first([&](const library::LnkDossier& l) { return l.dossier == folder_name; }));
+    EXPECT_FALSE(saved.docu_net.first(
+        [](const library::DocuNet& n) { return n.url == "http://example.invalid/bis"; }));
+    EXPECT_TRUE(saved.docu_net.first(
+        [](const library::DocuNet& n) { return n.url == "http://example.invalid/kavel"; }));
+    EXPECT_EQ(observer.explorations, 0) << "the progress dialog is closed";
 }
 
 } // namespace
