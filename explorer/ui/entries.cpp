@@ -52,7 +52,7 @@ void Explorateur::ouvre_commentaire(const Liste& liste)
     commentaire_ = app_.create_window(spec, [](wl::Window, const wl::Event& e) {
         return std::holds_alternative<wl::CloseRequested>(e); // only its two buttons leave it
     });
-    commentaire_.set_font(wl::FontSpec{"Courier New", 8, true, false});
+    commentaire_.set_font(wl::FontSpec{"Courier New", 8, true, false, true});
     champ_nom_ = wl::create_control(app_, commentaire_, champ(id_nom, {0, 0, 200, 16}, !adresse));
     if (adresse)
         champ_adresse_ = wl::create_control(app_, commentaire_, champ(id_adresse, {0, 14, 200, 30}, false));
@@ -181,7 +181,7 @@ void Explorateur::montre_étiquette(os::Point coin, const std::string& texte)
             return false;
         });
         étiquette_.set_back_colour(os::Colour::rgb(255, 250, 215));
-        étiquette_.set_font(wl::FontSpec{"Courier New", 8, true, false});
+        étiquette_.set_font(wl::FontSpec{"Courier New", 8, true, false, true});
     }
     if (texte != texte_étiquette_)
         joue("survol");

@@ -17,10 +17,10 @@ namespace {
 
 using store::Liste;
 
-const wl::FontSpec police_agenda{"Courier New", 8, true, false};
-const wl::FontSpec police_listes{"Courier New", 9, false, false};
-const wl::FontSpec police_commentée{"Courier New", 9, false, true};
-const wl::FontSpec police_rapport{"Courier New", 8, false, false};
+const wl::FontSpec police_agenda{"Courier New", 8, true, false, true};
+const wl::FontSpec police_listes{"Courier New", 9, false, false, true};
+const wl::FontSpec police_commentée{"Courier New", 9, false, true, true};
+const wl::FontSpec police_rapport{"Courier New", 8, false, false, true};
 
 /// The agenda's outline, with its cut corners.
 constexpr os::Point contour[] = {{3, 0},     {616, 0}, {620, 4}, {620, 475}, {619, 477}, {618, 478},

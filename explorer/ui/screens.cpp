@@ -22,7 +22,7 @@ constexpr int lignes_visibles_rapport = 13;
 constexpr int id_quitter_couverture = 20001, id_réduction_couverture = 20002, id_assistant = 20003,
               id_nouvel_utilisateur = 20004;
 
-const wl::FontSpec police_rapport{"Courier New", 8, false, false};
+const wl::FontSpec police_rapport{"Courier New", 8, false, false, true};
 
 /// A picture button of a dialog, drawn at (-2, -2) (or (-1, -1)) in its 11 by 11 units.
 wl::ControlSpec bouton_dialogue(int id, int x, int y)

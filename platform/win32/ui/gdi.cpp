@@ -17,6 +17,7 @@ FontHandle make_font(const FontSpec& spec)
     font.lfItalic = spec.italic;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = spec.fixed_pitch ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH | FF_DONTCARE;
     const std::wstring face = win32::widen(spec.face);
     face.copy(font.lfFaceName, LF_FACESIZE - 1);
     FontHandle made(CreateFontIndirectW(&font));

@@ -28,6 +28,8 @@ struct FontSpec {
     int points = 10;
     bool bold = false;
     bool italic = false;
+    /// Where the face is missing, the near face is taken among those whose characters are all as wide.
+    bool fixed_pitch = false;
 
     friend bool operator==(const FontSpec&, const FontSpec&) = default;
 };
