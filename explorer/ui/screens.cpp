@@ -60,7 +60,7 @@ void Explorateur::crée_couverture()
     spec.class_name = "couverture";
     couverture_ = app_.create_window(
         spec, [this](wl::Window w, const wl::Event& e) { return événement_couverture(w, e); });
-    couverture_.set_font(wl::FontSpec{"Courier New", 9, true, false});
+    couverture_.set_font(wl::FontSpec{"Courier New", 9, true, false, true});
     couverture_.set_transparent_text(true);
     auto bouton = [&](int id, os::Rect rect, Picture image, int numéro_bulle, std::function<void()> action) {
         crée_bouton(app_, couverture_, id, rect, &images_[static_cast<std::size_t>(image)],
@@ -107,7 +107,9 @@ void Explorateur::peint_couverture(wl::Painter& p)
         p.draw_text({r.left + 10, r.bottom - 7}, noms[i], wl::TextAnchor::baseline_left);
     }
     couverture_.set_text_colour(os::Colour::rgb(90, 80, 70));
-    p.draw_text({470, 437}, "Nouvel utilisateur", wl::TextAnchor::baseline_left);
+    // Beside its button, on two lines: on one it would run past the page.
+    p.draw_text({470, 430}, "Nouvel", wl::TextAnchor::baseline_left);
+    p.draw_text({470, 443}, "utilisateur", wl::TextAnchor::baseline_left);
 }
 
 bool Explorateur::événement_couverture(wl::Window w, const wl::Event& e)
