@@ -1,0 +1,54 @@
+"""A selected document of the library explorer is renamed and commented in its comment window, and both
+are saved on leaving with "OUI"."""
+
+import harness
+
+from folvarin_filing_test import child, click_at, documents_folder, drag
+
+
+def anywhere(product, control_id):
+    return harness.wait_for(lambda: next((w for w in product.windows() if w.id == control_id and w.visible), None),
+                            f"control {control_id}")
+
+
+def test_a_selected_document_is_renamed_and_commented(product):
+    documents = documents_folder()
+    (documents / "Budget 2001.txt").write_bytes(b"1\r\n")
+    try:
+        program = product.start("folvarin.exe")
+        window = product.window(class_name="KavelAgenda")
+        harness.wait_for(lambda: child(product, window, "couverture"), "the start screen")
+        click_at(window, 520, 52)  # moi
+        harness.wait_for(lambda: child(product, window, "couverture") is None, "the start screen to close")
+        click_at(window, 604, 100)  # Textes
+        harness.wait_for(lambda: child(product, window, control_id=10065).visible, "the documents layout")
+        click_at(window, 12, 90)  # Notes
+        drag(window, (80, 40), (450, 100))  # into the selection
+        click_at(window, 420, 40)  # the selected line
+        click_at(window, 575, 225)  # its comment
+
+        name = anywhere(product, 10035)
+        assert name.text == "Budget 2001", name.text
+        product.click(name)
+        product.key("End", *["BackSpace"] * len(name.text))
+        product.type("Budget annuel")
+        product.click(anywhere(product, 10036))
+        product.type("Les chiffres de 2001")
+        product.click(anywhere(product, 10038))  # validate
+        product.wait_gone(name)
+
+        click_at(window, 574, 456)  # quit
+        dialog = harness.wait_for(lambda: next((w for w in product.windows()
+                                                if w.visible and w.text == "Enregistrement"), None), "the question")
+        product.click(harness.wait_for(lambda: product.control(dialog, 10016), "the OUI button"))
+        harness.wait_for(lambda: program.poll() is not None, "the explorer to end")
+
+        saved = product.file("moi.ctx").read_bytes()
+        assert b'Budget 2001.txt","Budget annuel")' in saved, saved
+        assert b'commentaire("Budget annuel","Les chiffres de 2001")' in saved, saved
+    finally:
+        (documents / "Budget 2001.txt").unlink()
+
+
+if __name__ == "__main__":
+    harness.main(globals())
