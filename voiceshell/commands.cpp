@@ -1,5 +1,6 @@
 #include "voiceshell/shell.h"
 
+#include "platform/text/case.h"
 #include "voiceshell/launch.h"
 #include "voiceshell/words.h"
 
@@ -53,6 +54,33 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
     const std::string_view nom = nommé ? phrase.substr(m_parole.kavel_esp.size()) : std::string_view();
     if (nommé && a_démarré(nom))
         return activer_application(nom) ? Issue::prise : Issue::échec;
+    if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel Folvkavel", phrase)) {
+        stop("211");
+        fin_de_l_attente();
+        // The user's name is the whole tail of the command line, as the library program reads it.
+        if (tenter_exécution("folvkavel.exe", utilisateur_actuel().value_or(""), phrase, e->confirmation))
+            return Issue::prise;
+    }
+    for (auto [commande, paramètres] : {std::pair{"Kavel panneau de configuration", ""},
+                                        {"Kavel ajouter supprimer des programmes", "APPWIZ.CPL"}}) {
+        const ExprMin* e = m_vocabulaire.entrée(cmd, commande, phrase);
+        if (!e)
+            continue;
+        stop("30");
+        if (!m.assistant.systemroot)
+            break;
+        return tenter_exécution(*m.assistant.systemroot + "\\system32\\Control.exe", paramètres, phrase,
+                                e->confirmation)
+                   ? Issue::prise
+                   : Issue::échec;
+    }
+    if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel Programmes", phrase)) {
+        stop("20");
+        fin_de_l_attente();
+        return tenter_exécution("videzora.exe", utilisateur_actuel().value_or(""), phrase, e->confirmation)
+                   ? Issue::prise
+                   : Issue::échec;
+    }
     if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel cache-toi", phrase)) {
         fin_de_l_attente();
         kavel_disparue = true;
@@ -65,6 +93,16 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
         m_parole.stop_speech("76");
         confirme(*e);
         return Issue::prise;
+    }
+    if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel Aide", phrase)) {
+        fin_de_l_attente();
+        stop("3");
+        std::string visionneuse = text::upper(m_système.shell.find_executable("kavel.hlp").value_or(""));
+        if (std::size_t at = visionneuse.find("\\SYSTEM32"); at != std::string::npos)
+            visionneuse.erase(at, 9);
+        m.interruption_consultation.retire_tous();
+        return tenter_exécution(visionneuse, "kavel.hlp", "Aide", e->confirmation) ? Issue::prise
+                                                                                   : Issue::échec;
     }
     if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel tais-toi", phrase)) {
         fin_de_l_attente();
@@ -82,6 +120,11 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
         m_parole.tais_toi = false;
         m_parole.confirmer("OK");
         return Issue::prise;
+    }
+    if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel Gestion vocale", phrase)) {
+        stop("14");
+        fin_de_l_attente();
+        return tenter_exécution("duroravu.exe", "", phrase, e->confirmation) ? Issue::prise : Issue::échec;
     }
     if (m_vocabulaire.est(cmd, "Kavel tes déductions", phrase)) {
         fin_de_l_attente();

@@ -166,3 +166,33 @@ TEST(Launch, SpokenExpertiseStartsWhenTheCommandIsDone)
 
 } // namespace
 } // namespace kavel::voiceshell
+
+namespace kavel::voiceshell {
+namespace {
+
+TEST(Launch, SiblingProgramsGetTheUsersNameOrAreMissedAloud)
+{
+    Bibliothèque b;
+    b.fichiers.add_file("C:\\Kavel\\biblio.uti", "nom_utilisateur(\"Paul\")\n");
+    b.fichiers.add_file("C:\\Kavel\\Paul.ctx", "");
+    b.fichiers.add_file("C:\\Kavel\\kavel.pol", "");
+    b.fichiers.add_file("C:\\Kavel\\folvkavel.cfg", "");
+    b.fichiers.add_file("C:\\Kavel\\folvkavel.exe");
+    ASSERT_TRUE(b.coquille.charge("kavel"));
+    for (auto [phrase, conf, commande] :
+         {std::array<const char*, 3>{"Kavel ma bibliothèque", "J'ouvre.", "Kavel Folvkavel"},
+          {"Kavel mes programmes", "", "Kavel Programmes"}})
+        b.coquille.vocabulaire().expr_min.append({"kavel commande", "", phrase, conf, commande});
+
+    EXPECT_EQ(b.coquille.interprète("Kavel ma bibliothèque", Origine::parole), Issue::prise);
+    EXPECT_THAT(b.programmes(), ElementsAre("C:\\Kavel\\folvkavel.exe Paul"));
+    EXPECT_EQ(b.bureau.textes[b.bureau.transit], "J'ouvre.");
+    EXPECT_TRUE(b.coquille.a_démarré("Kavel ma bibliothèque"));
+
+    EXPECT_EQ(b.coquille.interprète("Kavel mes programmes", Origine::parole), Issue::prise);
+    EXPECT_EQ(b.écran.démarrés.size(), 1u);
+    EXPECT_EQ(b.bureau.textes[b.bureau.transit], logiciel_absent);
+}
+
+} // namespace
+} // namespace kavel::voiceshell
