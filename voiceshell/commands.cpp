@@ -126,11 +126,33 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
         fin_de_l_attente();
         return tenter_exécution("duroravu.exe", "", phrase, e->confirmation) ? Issue::prise : Issue::échec;
     }
+    if (m_vocabulaire.est(cmd, "Kavel éteins l'ordinateur", phrase)) {
+        m.dialogue.ppasr.clear();
+        fin_de_l_attente();
+        std::vector<ExprMin> ferme = m_vocabulaire.toutes(cmd, "Kavel ferme tout");
+        if (!ferme.empty()) {
+            attente_exitwindows = true;
+            return traite_log_reconnu(ferme.front().phrase, de_l_utilisateur);
+        }
+    }
     if (m_vocabulaire.est(cmd, "Kavel tes déductions", phrase)) {
         fin_de_l_attente();
         tes_déductions();
         if (!m.assistant.déduc.empty())
             return Issue::prise;
+    }
+    if (m_vocabulaire.est(cmd, "Kavel ferme tout", phrase) && ferme_tout())
+        return Issue::prise;
+    for (auto [commande, liste] : {std::pair{"Kavel toutes les listes", "tous"},
+                                   {"Kavel liste Programmes", "exper"},
+                                   {"Kavel liste Logiciels", "prog"},
+                                   {"Kavel liste Commandes", "Commandes"},
+                                   {"Kavel liste Dossiers", "Dossiers"}}) {
+        if (!m_vocabulaire.est(cmd, commande, phrase))
+            continue;
+        fin_de_l_attente();
+        listes_demandées.push_back({liste, de_l_utilisateur, std::string(phrase)});
+        return Issue::prise;
     }
     for (const ExprMin& e : m_vocabulaire.toutes(cmd, "Kavel liste X")) {
         if (auto liste = liste_demandée(e.phrase, phrase)) {
@@ -248,8 +270,8 @@ void Coquille::tes_déductions()
 
 void Coquille::retour_kavel()
 {
-    if (!listes_demandées.empty() && m_lecture_des_listes)
-        m_lecture_des_listes();
+    if (!listes_demandées.empty())
+        lecture_liste_softs();
     while (!déclenchement_expertise.empty()) {
         std::string nom = std::move(déclenchement_expertise.front());
         déclenchement_expertise.pop_front();
@@ -281,16 +303,5 @@ bool Coquille::imprime(std::string_view nom)
             return true;
     return false;
 }
-
-} // namespace kavel::voiceshell
-
-namespace kavel::voiceshell {
-
-Issue Coquille::bouton_de_dialogue(std::string_view)
-{
-    return Issue::inconnue;
-}
-
-void Coquille::ferme_les_vérifications_de_fermeture() {}
 
 } // namespace kavel::voiceshell

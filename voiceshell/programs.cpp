@@ -109,24 +109,18 @@ std::pair<std::string, std::string> Coquille::ouverture_spéciale_net(std::strin
 
 bool Coquille::activer_application(std::string_view nom)
 {
+    // The screen is cleared first, whatever comes next.
+    rapetisse_tout();
     if (!a_un_mot(nom))
         return false;
-    const ProcessCréé* p = nullptr;
-    for (const ProcessCréé& candidat : process_créé)
-        if (candidat.nom == nom) {
-            p = &candidat;
-            break;
-        }
-    if (!p)
-        return false;
+    suit_les_programmes();
     os::Desktop& bureau = m_système.bureau;
-    for (os::WindowId w : bureau.top_level_windows()) {
-        std::optional<os::WindowInfo> info = bureau.describe(w);
-        if (!info || info->process != p->processus || !info->visible || info->text.empty() ||
-            info->parent != os::WindowId::none)
+    for (const ProcessCréé& p : process_créé) {
+        if (p.nom != nom || p.fenêtre == os::WindowId::none || !bureau.restore(p.fenêtre))
             continue;
-        bureau.restore(w);
-        bureau.activate(w); // Windows may decline to give the foreground: no failure.
+        fin_de_l_attente();
+        bureau.activate(p.fenêtre); // Windows may decline to give the foreground: no failure.
+        bureau.keep_on_top(p.fenêtre);
         return true;
     }
     return false;
@@ -144,6 +138,9 @@ bool Coquille::a_démarré(std::string_view nom) const
 
 void Coquille::fin_de_programme(os::AppId app)
 {
+    for (const ProcessCréé& p : process_créé)
+        if (p.app == app)
+            std::erase_if(window_pid, [&](const WindowPid& w) { return w.processus == p.processus; });
     std::erase_if(process_créé, [&](const ProcessCréé& p) { return p.app == app; });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -41,6 +42,43 @@ struct ProcessCréé {
     os::AppId app = 0;
     std::string nom;
     os::ProcessId processus = 0;
+    /// Its main window: visible, titled and unowned; `none` until the window pass finds it.
+    os::WindowId fenêtre = os::WindowId::none;
+};
+
+/// A visible, titled top-level window of a started program, as the last window pass saw it.
+struct WindowPid {
+    std::string programme; ///< The name under which the program was started.
+    os::WindowId fenêtre;
+    os::ProcessId processus = 0;
+    std::string titre;
+};
+
+/// A button of another program's dialog box.
+struct BoutonDeDialogue {
+    os::WindowId dialogue, bouton;
+};
+
+/// Where closing the started programs stands: the windows asked to close and the dialogs they answered with.
+struct Fermeture {
+    /// Top-level windows asked to close, which must be gone at the next check.
+    std::vector<os::WindowId> à_refermer;
+    /// Dialogs and child windows asked to close, each followed by its ancestors, nearest first.
+    std::vector<std::vector<os::WindowId>> enfants_à_refermer;
+    /// Windows asked before, to look at again for a dialog at the next request.
+    std::vector<os::WindowId> tentées;
+    std::vector<BoutonDeDialogue> oui, non, annuler;
+    /// Program windows whose save question has been spoken.
+    std::vector<os::WindowId> question_posée;
+    /// Program windows that the user said yes to, and how many of their dialogs were dismissed.
+    std::vector<os::WindowId> après_un_oui;
+    std::vector<std::pair<os::WindowId, int>> renvois;
+    /// Programs whose last dialog is left to the user: they are asked no more.
+    std::vector<os::WindowId> laissées;
+    /// The started programs are being closed one after another.
+    bool ferme_successifs = false;
+    /// When the next check is due, on the clock's ticks.
+    std::optional<std::int64_t> vérification;
 };
 
 /// The outside world of the shell.
@@ -132,6 +170,16 @@ public:
     Issue traite_log_reconnu(std::string_view phrase, bool de_l_utilisateur);
     /// Carries on after a command: lists, requested expertises, recordings, the speech queue.
     void retour_kavel();
+    /// Hands the first list request that gives a list to the list reader, dropping those before it; says
+    /// that the list is empty when none gives one.
+    bool lecture_liste_softs();
+    /// The expertises that a generator starts, which are not listed.
+    std::vector<std::string> noms_des_générateurs;
+    bool nommé_par_un_générateur(std::string_view nom) const
+    {
+        return std::find(noms_des_générateurs.begin(), noms_des_générateurs.end(), nom) !=
+               noms_des_générateurs.end();
+    }
 
     // Programs.
 
@@ -144,9 +192,26 @@ public:
     /// What to open for a document of the library, and with which program.
     std::pair<std::string, std::string> ouverture_spéciale_net(std::string_view chemin);
     bool a_démarré(std::string_view nom) const;
+    /// The end of a started program: it is forgotten, and so are its windows.
     void fin_de_programme(os::AppId app);
     /// The started programs, newest first.
     std::deque<ProcessCréé> process_créé;
+    /// The window pass: each started program's main window, and the titled windows of all of them.
+    void suit_les_programmes();
+    std::vector<WindowPid> window_pid;
+    /// Every tick of the task window's clock: the window pass every 500 ms while programs run, and the
+    /// closing check when it is due.
+    void tic();
+
+    // Closing.
+
+    /// "Kavel ferme tout": minimises the windows and asks the started programs to close, newest first.
+    bool ferme_tout();
+    /// Asks one window to close, as its own close box would.
+    void fermer_fenêtre_active(os::WindowId fenêtre);
+    /// What became of the windows asked to close; false when the closing ends.
+    bool vérifie_la_fermeture();
+    Fermeture fermeture;
 
     // Messages from the speech side.
     void seul_le_réveil(bool oui) { m_seul_le_réveil = oui; }
@@ -208,6 +273,16 @@ private:
     std::optional<std::string> réponse_par_numéro(std::string_view phrase) const;
     bool imprime(std::string_view nom);
     void fin_de_l_attente() { attente_ouinon_commande_kavel.clear(); }
+    void arme_la_vérification(int millisecondes);
+    bool ferme_le_suivant();
+    bool ferme_le_suivant_si_successifs();
+    void regarde_à_nouveau(os::WindowId fenêtre);
+    void examine_le_dialogue(os::WindowId dialogue);
+    bool suite_du_dialogue(os::WindowId dialogue, os::WindowId programme);
+    void oublie_le_programme(os::WindowId fenêtre);
+    /// Minimises every visible titled window but the desktop's own.
+    void rapetisse_tout();
+    std::int64_t m_prochain_passage = 0;
     void tes_déductions();
     /// The assistant's name followed by a name: a program, document or shortcut of the library, or an
     /// expertise.
@@ -237,7 +312,6 @@ private:
     std::vector<bulle::Zone> m_zones;
     std::optional<bulle::Zone> m_surlignée;
     bool m_seul_le_réveil = false;
-    std::function<void()> m_lecture_des_listes;
 };
 
 /// The answer that says "I don't know".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,7 +27,13 @@ public:
         m_classes[id] = std::move(classe);
         return id;
     }
-    void ferme(os::WindowId w) { m_classes.erase(w); }
+    void ferme(os::WindowId w)
+    {
+        m_classes.erase(w);
+        infos.erase(w);
+        if (devant == w)
+            devant = os::WindowId::none;
+    }
     /// The speech side's windows, as kvparole makes them.
     void côté_parole()
     {
@@ -42,7 +49,14 @@ public:
             out.push_back(id);
         return out;
     }
-    std::vector<os::WindowId> descendants(os::WindowId) override { return {}; }
+    std::vector<os::WindowId> descendants(os::WindowId w) override
+    {
+        std::vector<os::WindowId> out;
+        for (auto& [id, info] : enfants)
+            if (info.parent == w)
+                out.push_back(id);
+        return out;
+    }
     os::WindowId find_by_class(std::string_view classe) override
     {
         for (auto& [id, c] : m_classes)
@@ -50,15 +64,25 @@ public:
                 return id;
         return os::WindowId::none;
     }
-    os::WindowId foreground() override { return os::WindowId::none; }
-    bool exists(os::WindowId w) override { return m_classes.contains(w); }
+    os::WindowId foreground() override { return devant; }
+    bool exists(os::WindowId w) override
+    {
+        return m_classes.contains(w) || infos.contains(w) || enfants.contains(w);
+    }
     std::optional<os::WindowInfo> describe(os::WindowId w) override
     {
-        auto found = infos.find(w);
-        return found == infos.end() ? std::nullopt : std::optional(found->second);
+        if (auto found = infos.find(w); found != infos.end())
+            return found->second;
+        if (auto found = enfants.find(w); found != enfants.end())
+            return found->second;
+        return std::nullopt;
     }
-    bool minimise(os::WindowId) override { return false; }
-    bool restore(os::WindowId) override { return false; }
+    bool minimise(os::WindowId w) override
+    {
+        rapetissées.push_back(w);
+        return exists(w);
+    }
+    bool restore(os::WindowId w) override { return exists(w); }
     bool activate(os::WindowId w) override
     {
         activées.push_back(w);
@@ -85,8 +109,12 @@ public:
     std::vector<Reçu> reçus;
     std::map<os::WindowId, std::string> textes;
     int repeints = 0;
-    /// Other programs' top-level windows.
-    std::map<os::WindowId, os::WindowInfo> infos;
+    /// Other programs' top-level windows, and the children of all of them.
+    std::map<os::WindowId, os::WindowInfo> infos, enfants;
+    os::WindowId devant = os::WindowId::none;
+    std::vector<os::WindowId> rapetissées;
+    /// What the other program does with a message, once it is received.
+    std::function<void(os::WindowId, os::Message)> réaction;
     std::vector<os::WindowId> activées;
     os::WindowId synthèse{}, transit{}, message{};
 
@@ -96,6 +124,8 @@ private:
         if (!exists(w))
             return false;
         reçus.push_back({w, m, textes[transit], posté});
+        if (réaction)
+            réaction(w, m);
         return true;
     }
 

@@ -32,7 +32,8 @@ public:
 class Horloge : public os::Clock {
 public:
     os::LocalTime now() override { return {}; }
-    std::int64_t ticks() override { return 0; }
+    std::int64_t ticks() override { return maintenant; }
+    std::int64_t maintenant = 0;
     void sleep(int) override {}
 };
 

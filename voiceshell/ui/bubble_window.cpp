@@ -129,6 +129,11 @@ bool FenêtreBulle::événement(ui::Window w, const ui::Event& e)
                 m_phrases.pop_front();
                 c.interprète(phrase, Origine::parole);
                 return true;
+            } else if constexpr (std::is_same_v<E, ui::TimerTick>) {
+                if (ev.id != m_horloge)
+                    return false;
+                c.tic();
+                return true;
             } else if constexpr (std::is_same_v<E, ui::ProgramEnded>) {
                 c.fin_de_programme(ev.app);
                 return false;
@@ -168,6 +173,8 @@ void FenêtreBulle::création(ui::Window w)
     m_trace.flush();
     bool prête = m_coquille->démarre(m_ligne);
     m_trace.line(prête ? "6" : "démarrage interrompu");
+    // The started programs' windows are followed, and their closing checked, on this clock.
+    m_horloge = w.start_timer(std::chrono::milliseconds(100));
     m_police_déduc = police_de(m_coquille->polices().font_déduc.first()->police);
     m_police_quest = police_de(m_coquille->polices().font_quest.first()->police);
     m_trace.flush();

@@ -66,6 +66,7 @@ private:
     std::optional<os::Point> m_souris;
     bool m_déplace = false;
     std::deque<std::string> m_phrases;
+    unsigned m_horloge = 0;
 };
 
 } // namespace kavel::voiceshell::ui_bulle

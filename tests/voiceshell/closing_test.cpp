@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/voiceshell/scenario.h"
+
+namespace kavel::voiceshell {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+constexpr auto alpha = static_cast<os::WindowId>(0x500), bêta = static_cast<os::WindowId>(0x600),
+               boîte = static_cast<os::WindowId>(0x610), oui = static_cast<os::WindowId>(0x611),
+               non = static_cast<os::WindowId>(0x612), texte = static_cast<os::WindowId>(0x613);
+
+/// Two programs of the library started by voice, Alpha then Bêta; the clock moves only when told.
+struct DeuxProgrammes : Banc {
+    DeuxProgrammes()
+    {
+        fichiers.add_file("C:\\Jeux\\a.exe");
+        fichiers.add_file("C:\\Jeux\\b.exe");
+        coquille.bibliothèque().exe.append({"Jeux", "Alpha", "C:\\Jeux\\a.exe", ""});
+        coquille.bibliothèque().exe.append({"Jeux", "Bêta", "C:\\Jeux\\b.exe", ""});
+        coquille.vocabulaire().expr_min.append(
+            {"kavel commande", "", "Kavel ferme tout", "", "Kavel ferme tout"});
+        coquille.vocabulaire().expr_min.append({"kavel", "", "ANNULER", "", "ANNULER"});
+        scénario.questions = {{"Q ?"}};
+        coquille.application_sel("kavel");
+        coquille.interprète("Kavel Alpha", Origine::parole);
+        coquille.interprète("Kavel Bêta", Origine::parole);
+        bureau.infos[alpha] = {.text = "Alpha", .process = 101};
+        bureau.infos[bêta] = {.text = "Bêta - sans titre", .process = 102};
+    }
+    /// Bêta asks whether to save, with yes, no and cancel buttons.
+    void bêta_demande(std::string_view libellé_oui = "&Oui")
+    {
+        bureau.infos[boîte] = {
+            .text = "Bêta", .kind = os::WindowKind::control, .parent = bêta, .process = 102};
+        bureau.enfants[oui] = {
+            .text = std::string(libellé_oui), .kind = os::WindowKind::control, .parent = boîte};
+        bureau.enfants[non] = {.text = "&Non", .kind = os::WindowKind::control, .parent = boîte};
+        bureau.enfants[texte] = {
+            .text = "Enregistrer les modifications ?", .kind = os::WindowKind::label, .parent = boîte};
+        bureau.devant = boîte;
+    }
+    void attend(int millisecondes)
+    {
+        horloge.maintenant += millisecondes;
+        coquille.tic();
+    }
+    std::vector<os::WindowId> fermetures_demandées() const
+    {
+        std::vector<os::WindowId> out;
+        for (const auto& r : bureau.reçus)
+            if (r.message == os::messages::close_command)
+                out.push_back(r.fenêtre);
+        return out;
+    }
+};
+
+TEST(Closing, EveryProgramClosesNewestFirstAndASaveQuestionGoesToTheUser)
+{
+    DeuxProgrammes b;
+    b.bureau.réaction = [&](os::WindowId w, os::Message m) {
+        if (w == bêta && m == os::messages::close_command)
+            b.bêta_demande();
+        if (w == oui && m == os::messages::click) {
+            b.bureau.ferme(boîte);
+            b.bureau.ferme(bêta);
+        }
+        if (w == alpha && m == os::messages::close_command)
+            b.bureau.ferme(alpha);
+    };
+
+    EXPECT_EQ(b.coquille.interprète("Kavel ferme tout", Origine::parole), Issue::prise);
+    EXPECT_EQ(b.bureau.textes[b.bureau.transit], "Je ferme");
+    EXPECT_THAT(b.fermetures_demandées(), ElementsAre(bêta));
+    EXPECT_THAT(b.bureau.rapetissées, Contains(alpha));
+
+    b.attend(500);
+    EXPECT_EQ(b.bureau.textes[b.bureau.transit], "Enregistrer les modifications ?");
+    EXPECT_FALSE(b.coquille.fermeture.vérification) << "the boîte waits for the user";
+    b.attend(5000);
+    EXPECT_THAT(b.fermetures_demandées(), ElementsAre(bêta));
+
+    EXPECT_EQ(b.coquille.interprète("OUI", Origine::parole), Issue::prise);
+    b.attend(500);
+    EXPECT_THAT(b.fermetures_demandées(), ElementsAre(bêta, alpha));
+    b.attend(500);
+    EXPECT_TRUE(b.coquille.process_créé.empty());
+    EXPECT_FALSE(b.coquille.fermeture.vérification);
+}
+
+TEST(Closing, ADialogThatIsNoQuestionIsDismissedOnceThenLeftToTheUser)
+{
+    // Bêta answers every request with a box holding OK only; after one dismissal it is left alone, and
+    // Alpha, whose record comes after one without any window, is closed all the same.
+    DeuxProgrammes b;
+    b.coquille.process_créé.push_back({.app = 9, .nom = "lanceur", .processus = 109});
+    std::swap(b.coquille.process_créé[1], b.coquille.process_créé[2]);
+    b.bureau.réaction = [&](os::WindowId w, os::Message m) {
+        if (w == bêta && m == os::messages::close_command) {
+            b.bêta_demande("OK");
+            b.bureau.enfants.erase(non);
+        }
+        if (w == boîte && m == os::messages::close) {
+            b.bureau.ferme(boîte);
+            b.bureau.devant = bêta;
+        }
+        if (w == alpha && m == os::messages::close_command)
+            b.bureau.ferme(alpha);
+    };
+    b.coquille.interprète("Kavel ferme tout", Origine::parole);
+    for (int i = 0; i < 10; ++i)
+        b.attend(500);
+    EXPECT_THAT(b.fermetures_demandées(), ElementsAre(bêta, bêta, alpha));
+    EXPECT_TRUE(b.bureau.exists(boîte));
+    ASSERT_EQ(b.coquille.process_créé.size(), 2u);
+    EXPECT_EQ(b.coquille.process_créé[0].nom, "Bêta");
+    EXPECT_FALSE(b.coquille.fermeture.vérification);
+}
+
+TEST(Closing, AProgramThatIgnoresTheRequestIsAskedAgainUntilTheUserCancels)
+{
+    DeuxProgrammes b;
+    b.coquille.interprète("Kavel ferme tout", Origine::parole);
+    b.attend(500);
+    b.attend(500);
+    EXPECT_THAT(b.fermetures_demandées(), ElementsAre(bêta, bêta, bêta));
+
+    // Its end, however it comes, forgets it and the closing goes on with the other.
+    b.coquille.fin_de_programme(2);
+    b.bureau.ferme(bêta);
+    b.attend(500);
+    EXPECT_EQ(b.fermetures_demandées().back(), alpha);
+
+    // The wake word stops the checks.
+    b.coquille.interprète("Kavel", Origine::parole);
+    b.attend(500);
+    EXPECT_EQ(b.fermetures_demandées().size(), 4u);
+}
+
+TEST(Closing, WithNothingStartedNothingIsSaid)
+{
+    Banc b;
+    b.coquille.vocabulaire().expr_min.append(
+        {"kavel commande", "", "Kavel ferme tout", "", "Kavel ferme tout"});
+    EXPECT_EQ(b.coquille.interprète("Kavel ferme tout", Origine::parole), Issue::inconnue);
+    EXPECT_EQ(b.bureau.textes[b.bureau.transit], "");
+    EXPECT_TRUE(b.coquille.fermeture.ferme_successifs);
+}
+
+} // namespace
+} // namespace kavel::voiceshell

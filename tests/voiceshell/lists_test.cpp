@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/voiceshell/scenario.h"
+#include "voiceshell/lists.h"
+
+namespace kavel::voiceshell {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// Expressions laid out as a vocabulary file: 100 characters each, on one line.
+std::string champs(std::initializer_list<std::string_view> expressions, std::string_view reste = "")
+{
+    std::string ligne;
+    for (std::string_view e : expressions)
+        ligne += std::string(e) + std::string(largeur_expression - e.size(), ' ');
+    return ligne + std::string(reste) + "\r\nKavel deuxième ligne" + std::string(90, ' ');
+}
+
+struct Listes : Banc {
+    Listes()
+    {
+        library::Groupe textes{"Textes", {{"Lettres", {".txt", "doc"}}}};
+        config.groupe.append(textes);
+        bibliothèque.docu.append({"txt", "C:\\a.txt", "Zoo"});
+        bibliothèque.docu.append({"txt", "C:\\b.txt", "Élan"});
+        bibliothèque.docu.append({"txt", "C:\\c.txt", "   "});
+        bibliothèque.docu.append({"doc", "C:\\d.doc", "Rapport"});
+        fichiers.add_file("C:\\Kavel\\genkavel.asr",
+                          champs({"Kavel Zèbre", "Kavel Zoo", "autre chose"}, "Kavel coupé"));
+        fichiers.add_file("C:\\Kavel\\genkavel.min",
+                          champs({"Kavel elan", "Kavel imprimer Zoo", "Kavel piste 2", "Kavel piste 1",
+                                  "Kavel piste 3", "Kavel piste 5", "Kavel 1er", "Kavel ELAN"}));
+    }
+    std::vector<std::string> noms(std::optional<std::string> utilisateur = "Paul")
+    {
+        std::vector<std::string> out;
+        for (const Soft& s :
+             liste_softs(fichiers, config, bibliothèque, utilisateur, "Kavel ", coquille.vocabulaire()))
+            out.push_back(s.genre + ":" + s.nom);
+        return out;
+    }
+    library::ConfigBiblio config;
+    library::BiblioCtx bibliothèque;
+};
+
+TEST(SoftwareList, NamesComeOnceSortedFoldedWithTheTracksGrouped)
+{
+    Listes l;
+    EXPECT_THAT(l.noms(), ElementsAre("base:1er", "Textes:Élan", "base:elan", "base:ELAN",
+                                      "base:piste 1 ... 3", "base:piste 5", "prog:Zèbre", "Textes:Zoo"));
+    // The user's own vocabulary is read instead of the general one.
+    l.fichiers.add_file("C:\\Kavel\\Paul.asr", champs({"Kavel Mon jeu"}));
+    EXPECT_EQ(l.noms()[4], "prog:Mon jeu");
+    EXPECT_EQ(l.noms(std::nullopt).size(), 7u);
+
+    EXPECT_THAT(retrouve_liste_softs("tous", l.fichiers, l.config, l.bibliothèque, "Paul", "Kavel ",
+                                     l.coquille.vocabulaire()),
+                ElementsAre("1er", "elan", "ELAN", "piste 1 ... 3", "piste 5", "Mon jeu", "Élan", "Zoo"));
+}
+
+TEST(ListsReadAloud, AListGoesToTheListReaderWithTheTaskWindowToReturnTo)
+{
+    Banc b;
+    b.coquille.vocabulaire().expr_min.append(
+        {"kavel commande", "", "Kavel liste des expertises", "", "Kavel liste Programmes"});
+    b.coquille.vocabulaire().expr_min.append(
+        {"kavel commande", "", "Kavel liste des commandes", "", "Kavel liste Commandes"});
+    b.fichiers.add_file("C:\\Kavel\\liste.exe");
+    b.fichiers.add_file("C:\\Kavel\\programmes\\jeux.kav");
+    b.fichiers.add_file("C:\\Kavel\\programmes\\réveil.kav");
+    b.fichiers.add_file("C:\\Kavel\\programmes\\notes.kavx");
+    b.coquille.noms_des_générateurs = {"réveil"};
+
+    EXPECT_EQ(b.coquille.interprète("Kavel liste des expertises", Origine::parole), Issue::prise);
+    ASSERT_EQ(b.écran.démarrés.size(), 1u);
+    EXPECT_EQ(b.écran.démarrés[0].program, "C:\\Kavel\\liste.exe");
+    EXPECT_EQ(b.écran.démarrés[0].parameters, "/h1 /Tliste des expertises /Ljeux;");
+    EXPECT_EQ(b.bureau.textes[b.bureau.transit], "OK liste des expertises");
+
+    b.coquille.interprète("Kavel liste des commandes", Origine::parole);
+    ASSERT_EQ(b.écran.démarrés.size(), 2u);
+    EXPECT_EQ(b.écran.démarrés[1].parameters,
+              "/h1 /Tliste des commandes /LRéponse N;répète;Reviens en arrière;Kavel tais-toi;Kavel parle;"
+              "Kavel liste des X;Kavel liste des expertises;Kavel liste des commandes;");
+
+    // A kind with nothing in it.
+    b.fichiers.add_file("C:\\Kavel\\genkavel.min", "");
+    b.coquille.interprète("Kavel liste des Jeux", Origine::parole);
+    EXPECT_EQ(b.écran.démarrés.size(), 2u);
+    EXPECT_EQ(b.bureau.textes[b.bureau.transit], "Cette liste est vide");
+}
+
+} // namespace
+} // namespace kavel::voiceshell

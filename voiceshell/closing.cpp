@@ -1,0 +1,422 @@
+#include "voiceshell/shell.h"
+
+#include <algorithm>
+
+#include "voiceshell/words.h"
+
+// Closing the started programs the way their own close box would: a close request, then, half a second
+// later, a look at what became of the window. A dialog that asks yes or no is put to the user; any other
+// dialog is dismissed once and the program asked again. Every step is one tick of the task window, so a
+// program that hangs or ignores the request never holds the shell.
+
+namespace kavel::voiceshell {
+
+namespace {
+
+constexpr int délai_de_vérification = 500;
+constexpr int délai_après_annulation = 100;
+constexpr std::size_t question_la_plus_courte = 7;
+constexpr std::string_view gestionnaire_de_programmes = "Program Manager";
+
+/// The sibling programs, whose records are left to their own end.
+constexpr std::string_view programmes_frères[] = {"Kavel Programmes", "Kavel Folvkavel",
+                                                  "Kavel Gestion vocale"};
+
+template<typename T>
+bool contient(const std::vector<T>& v, const T& x)
+{
+    return std::find(v.begin(), v.end(), x) != v.end();
+}
+
+/// The parent of a child window, or the owner of a top-level one; `none` for neither.
+os::WindowId parent_de(os::Desktop& bureau, os::WindowId w)
+{
+    std::optional<os::WindowInfo> info = bureau.describe(w);
+    return info ? info->parent : os::WindowId::none;
+}
+
+/// The ancestors of a window, nearest first, without the window itself.
+std::vector<os::WindowId> les_parents(os::Desktop& bureau, os::WindowId w)
+{
+    std::vector<os::WindowId> out;
+    for (os::WindowId p = parent_de(bureau, w); p != os::WindowId::none && !contient(out, p);
+         p = parent_de(bureau, p))
+        out.push_back(p);
+    return out;
+}
+
+/// The top-level window without owner above a window; the window itself when it is one.
+os::WindowId le_parent(os::Desktop& bureau, os::WindowId w)
+{
+    std::vector<os::WindowId> parents = les_parents(bureau, w);
+    return parents.empty() ? w : parents.back();
+}
+
+bool libellé_oui(std::string_view m)
+{
+    return m == "OUI" || m == "&OUI" || m == "YES" || m == "&YES";
+}
+bool libellé_non(std::string_view m)
+{
+    return m == "NON" || m == "&NON" || m == "NO" || m == "&NO";
+}
+
+} // namespace
+
+bool fenêtre_à_rapetisser(const os::WindowInfo& info)
+{
+    return a_un_mot(info.text) && info.visible && info.has_client_area &&
+           info.text != gestionnaire_de_programmes;
+}
+
+void Coquille::rapetisse_tout()
+{
+    os::Desktop& bureau = m_système.bureau;
+    for (os::WindowId w : bureau.top_level_windows()) {
+        std::optional<os::WindowInfo> info = bureau.describe(w);
+        if (info && fenêtre_à_rapetisser(*info))
+            bureau.minimise(w);
+    }
+}
+
+void Coquille::suit_les_programmes()
+{
+    os::Desktop& bureau = m_système.bureau;
+    std::vector<WindowPid> vues;
+    std::vector<std::pair<os::WindowId, os::WindowInfo>> fenêtres;
+    for (os::WindowId w : bureau.top_level_windows())
+        if (std::optional<os::WindowInfo> info = bureau.describe(w);
+            info && info->visible && a_un_mot(info->text))
+            fenêtres.emplace_back(w, std::move(*info));
+    // A window that has gone stays recorded until another replaces it: the closing check tells its end by it.
+    for (ProcessCréé& p : process_créé) {
+        os::WindowId principale = p.fenêtre;
+        for (auto& [w, info] : fenêtres) {
+            if (info.process != p.processus)
+                continue;
+            vues.push_back({p.nom, w, info.process, info.text});
+            if (info.parent == os::WindowId::none &&
+                (principale == os::WindowId::none || !bureau.exists(principale)))
+                principale = w;
+        }
+        p.fenêtre = principale;
+    }
+    window_pid = std::move(vues);
+}
+
+void Coquille::tic()
+{
+    const std::int64_t maintenant = m_système.horloge.ticks();
+    if (!process_créé.empty() && maintenant >= m_prochain_passage) {
+        m_prochain_passage = maintenant + délai_de_vérification;
+        suit_les_programmes();
+    }
+    if (fermeture.vérification && maintenant >= *fermeture.vérification) {
+        fermeture.vérification.reset();
+        trace("timer Kill après close");
+        vérifie_la_fermeture();
+    }
+}
+
+void Coquille::arme_la_vérification(int millisecondes)
+{
+    fermeture.vérification = m_système.horloge.ticks() + millisecondes;
+}
+
+void Coquille::ferme_les_vérifications_de_fermeture()
+{
+    fermeture.vérification.reset();
+}
+
+bool Coquille::ferme_tout()
+{
+    ferme_les_vérifications_de_fermeture();
+    fermeture.oui.clear();
+    fermeture.non.clear();
+    fermeture.annuler.clear();
+    rapetisse_tout();
+    m_parole.stop_speech("77");
+    fermeture.ferme_successifs = true;
+    fermeture.laissées.clear();
+    fermeture.après_un_oui.clear();
+    fermeture.renvois.clear();
+    fermeture.à_refermer.clear();
+    fermeture.enfants_à_refermer.clear();
+    suit_les_programmes();
+    const bool un_programme =
+        std::any_of(process_créé.begin(), process_créé.end(),
+                    [&](const ProcessCréé& p) { return p.fenêtre != os::WindowId::none; });
+    if (!un_programme)
+        return false;
+    mémoire().dialogue.ppasr.clear();
+    m_parole.confirmer(attente_exitwindows ? "Je ferme tout avant d'éteindre l'ordinateur" : "Je ferme");
+    ferme_le_suivant();
+    return true;
+}
+
+bool Coquille::ferme_le_suivant()
+{
+    fermeture.à_refermer.clear();
+    fermeture.enfants_à_refermer.clear();
+    suit_les_programmes();
+    // A record without a live window (a launcher that opened none, a program whose window has just gone)
+    // is passed over, and so is a program whose last dialog is left to the user.
+    for (const ProcessCréé& p : process_créé) {
+        if (p.fenêtre == os::WindowId::none || contient(fermeture.laissées, p.fenêtre) ||
+            !m_système.bureau.exists(p.fenêtre))
+            continue;
+        trace("### " + std::to_string(os::low_bits(p.fenêtre)));
+        fermer_fenêtre_active(p.fenêtre);
+        return true;
+    }
+    return false;
+}
+
+void Coquille::fermer_fenêtre_active(os::WindowId w)
+{
+    os::Desktop& bureau = m_système.bureau;
+    for (std::vector<os::WindowId> tentées = std::exchange(fermeture.tentées, {}); os::WindowId t : tentées)
+        regarde_à_nouveau(t);
+
+    if (le_parent(bureau, w) == w) {
+        if (!contient(fermeture.à_refermer, w))
+            fermeture.à_refermer.push_back(w);
+        fermeture.tentées.push_back(w);
+        if (bureau.post(w, os::messages::close_command)) {
+            trace("SC CLOSE " + std::to_string(os::low_bits(w)));
+            arme_la_vérification(délai_de_vérification);
+            return;
+        }
+        trace("erreur de fermeture");
+    }
+    std::vector<os::WindowId> liste{w};
+    for (os::WindowId p : les_parents(bureau, w))
+        liste.push_back(p);
+    fermeture.enfants_à_refermer.push_back(std::move(liste));
+    if (bureau.post(w, os::messages::close_command))
+        arme_la_vérification(délai_de_vérification);
+}
+
+void Coquille::regarde_à_nouveau(os::WindowId w)
+{
+    os::Desktop& bureau = m_système.bureau;
+    std::optional<os::WindowInfo> info = bureau.describe(w);
+    if (!info)
+        return;
+    bureau.restore(w);
+    bureau.activate(w);
+    for (os::WindowId t : bureau.top_level_windows()) {
+        std::optional<os::WindowInfo> autre = bureau.describe(t);
+        if (!autre || autre->thread != info->thread)
+            continue;
+        int oui_non = 0;
+        for (os::WindowId enfant : bureau.descendants(t))
+            if (std::optional<os::WindowInfo> e = bureau.describe(enfant)) {
+                std::string m = en_majuscules(e->text);
+                oui_non += libellé_oui(m) || libellé_non(m);
+            }
+        if (oui_non < 2 || !bureau.restore(t))
+            continue;
+        examine_le_dialogue(t);
+    }
+}
+
+void Coquille::examine_le_dialogue(os::WindowId dialogue)
+{
+    os::Desktop& bureau = m_système.bureau;
+    const os::WindowId programme = le_parent(bureau, dialogue);
+    for (os::WindowId enfant : bureau.descendants(dialogue)) {
+        std::optional<os::WindowInfo> e = bureau.describe(enfant);
+        if (!e)
+            continue;
+        const std::string m = en_majuscules(e->text);
+        const BoutonDeDialogue b{e->parent == os::WindowId::none ? dialogue : e->parent, enfant};
+        if (libellé_oui(m))
+            fermeture.oui.push_back(b);
+        else if (libellé_non(m))
+            fermeture.non.push_back(b);
+        else if (m_vocabulaire.est(catégorie::dialogue, "ANNULER", m) ||
+                 (m.starts_with('&') && m_vocabulaire.est(catégorie::dialogue, "ANNULER", m.substr(1))))
+            fermeture.annuler.push_back(b);
+        if ((e->kind != os::WindowKind::label && e->kind != os::WindowKind::other) ||
+            e->text.size() < question_la_plus_courte || contient(fermeture.question_posée, programme))
+            continue;
+        fermeture.question_posée.push_back(programme);
+        trace("OK on pose la question de la sauvegarde pour " + std::to_string(os::low_bits(programme)));
+        m_parole.synthétiser(e->text);
+    }
+}
+
+bool Coquille::suite_du_dialogue(os::WindowId dialogue, os::WindowId programme)
+{
+    if (!fermeture.oui.empty() && !fermeture.non.empty())
+        return true; // A yes/no question: it waits for the user.
+    // A dialog that follows a spoken yes (the file name to save under), or that came back after being
+    // dismissed once, is the user's to answer: that program is asked no more.
+    auto renvoi = std::find_if(fermeture.renvois.begin(), fermeture.renvois.end(),
+                               [&](const auto& r) { return r.first == programme; });
+    if (contient(fermeture.après_un_oui, programme) || renvoi != fermeture.renvois.end()) {
+        trace("dialogue laissé à l'utilisateur");
+        fermeture.laissées.push_back(programme);
+        std::erase(fermeture.à_refermer, programme);
+        return false;
+    }
+    os::Desktop& bureau = m_système.bureau;
+    if (!bureau.post(dialogue, os::messages::close)) {
+        trace("erreur de fermeture");
+        return false;
+    }
+    fermeture.renvois.emplace_back(programme, 1);
+    std::vector<os::WindowId> liste{dialogue};
+    for (os::WindowId p : les_parents(bureau, dialogue))
+        liste.push_back(p);
+    fermeture.enfants_à_refermer.push_back(std::move(liste));
+    arme_la_vérification(délai_de_vérification);
+    return true;
+}
+
+void Coquille::oublie_le_programme(os::WindowId w)
+{
+    for (std::string_view commande : programmes_frères)
+        for (const ExprMin& e : m_vocabulaire.toutes(catégorie::commande, commande))
+            for (const ProcessCréé& p : process_créé)
+                if (p.nom == e.phrase && p.fenêtre == w)
+                    return;
+    std::erase_if(process_créé, [&](const ProcessCréé& p) { return p.fenêtre == w; });
+}
+
+bool Coquille::vérifie_la_fermeture()
+{
+    os::Desktop& bureau = m_système.bureau;
+    const os::WindowId devant = bureau.foreground();
+
+    // A dialog of a window asked to close.
+    for (os::WindowId w : fermeture.à_refermer) {
+        if (!bureau.exists(w))
+            continue;
+        // The front window, else any visible window that the program owns: the system may have kept the
+        // foreground from it.
+        os::WindowId a = devant != w && devant != os::WindowId::none && le_parent(bureau, devant) == w
+                             ? devant
+                             : os::WindowId::none;
+        if (a == os::WindowId::none)
+            for (os::WindowId t : bureau.top_level_windows())
+                if (std::optional<os::WindowInfo> info = bureau.describe(t);
+                    t != w && info && info->visible && le_parent(bureau, t) == w) {
+                    a = t;
+                    break;
+                }
+        if (a == os::WindowId::none)
+            continue;
+        if (std::any_of(fermeture.enfants_à_refermer.begin(), fermeture.enfants_à_refermer.end(),
+                        [&](const auto& l) { return l.front() == a; }))
+            continue;
+        trace("TITRE : on la ferme " + std::to_string(os::low_bits(a)));
+        examine_le_dialogue(a);
+        if (suite_du_dialogue(a, w))
+            return true;
+        return ferme_le_suivant_si_successifs();
+    }
+
+    // A window asked to close is gone.
+    for (std::size_t i = 0; i < fermeture.à_refermer.size(); ++i) {
+        const os::WindowId w = fermeture.à_refermer[i];
+        if (bureau.exists(w))
+            continue;
+        fermeture.à_refermer.erase(fermeture.à_refermer.begin() + static_cast<std::ptrdiff_t>(i));
+        oublie_le_programme(w);
+        trace(std::to_string(os::low_bits(w)) + ": c'est bon, elle est refermée.");
+        auto vue = std::find_if(window_pid.begin(), window_pid.end(),
+                                [&](const WindowPid& p) { return p.fenêtre == w; });
+        if (vue == window_pid.end())
+            break;
+        const os::ProcessId processus = vue->processus;
+        std::erase_if(window_pid, [&](const WindowPid& p) { return p.fenêtre == w; });
+        // Another window of the same program in front is asked in its turn.
+        if (std::any_of(window_pid.begin(), window_pid.end(), [&](const WindowPid& p) {
+                return p.fenêtre == devant && p.processus == processus;
+            })) {
+            trace("autre task du même pid");
+            fermer_fenêtre_active(devant);
+            return true;
+        }
+        break;
+    }
+
+    // A dialog that was asked to close is no longer in front: its window is asked again.
+    std::erase_if(fermeture.enfants_à_refermer, [](const auto& l) { return l.empty(); });
+    while (!fermeture.enfants_à_refermer.empty()) {
+        std::vector<os::WindowId> liste = std::move(fermeture.enfants_à_refermer.front());
+        fermeture.enfants_à_refermer.erase(fermeture.enfants_à_refermer.begin());
+        if (liste.front() == devant && bureau.exists(devant))
+            continue;
+        std::vector<os::WindowId> reste(liste.begin() + 1, liste.end());
+        if (reste.empty())
+            continue;
+        if (reste.size() == 1)
+            fermeture.à_refermer.push_back(reste.front());
+        else
+            fermeture.enfants_à_refermer.push_back(reste);
+        if (!bureau.post(reste.front(), os::messages::close_command)) {
+            std::erase(fermeture.à_refermer, reste.front());
+            arme_la_vérification(délai_de_vérification);
+            return true;
+        }
+        arme_la_vérification(délai_de_vérification);
+        return true;
+    }
+
+    return ferme_le_suivant_si_successifs();
+}
+
+bool Coquille::ferme_le_suivant_si_successifs()
+{
+    if (fermeture.ferme_successifs && ferme_le_suivant())
+        return true;
+    fermeture.question_posée.clear();
+    if (attente_exitwindows)
+        return true;
+    return fermeture.à_refermer.empty();
+}
+
+Issue Coquille::bouton_de_dialogue(std::string_view phrase)
+{
+    std::string p(phrase);
+    if (p == "IESSE" && !fermeture.oui.empty())
+        p = "OUI";
+    if (p == "NO" && !fermeture.non.empty())
+        p = "NON";
+    struct Réponse {
+        std::string_view phrase;
+        std::vector<BoutonDeDialogue>& boutons;
+        std::string_view code;
+        int délai;
+    } réponses[] = {
+        {"OUI", fermeture.oui, "127", délai_de_vérification},
+        {"NON", fermeture.non, "231", délai_de_vérification},
+        {"ANNULER", fermeture.annuler, "232", délai_après_annulation},
+        {"RETOUR", fermeture.annuler, "233", délai_après_annulation},
+    };
+    for (Réponse& r : réponses) {
+        if (p != r.phrase || r.boutons.empty())
+            continue;
+        const BoutonDeDialogue b = r.boutons.front();
+        os::Desktop& bureau = m_système.bureau;
+        bureau.activate(b.dialogue);
+        fermeture.oui.clear();
+        fermeture.non.clear();
+        fermeture.annuler.clear();
+        m_parole.stop_speech(r.code);
+        const os::WindowId programme = le_parent(bureau, b.dialogue);
+        if (r.phrase == "OUI" && !contient(fermeture.après_un_oui, programme))
+            fermeture.après_un_oui.push_back(programme);
+        if (r.phrase == "ANNULER")
+            fermeture.ferme_successifs = false;
+        bureau.send(b.bouton, os::messages::click);
+        arme_la_vérification(r.délai);
+        return Issue::prise;
+    }
+    return Issue::inconnue;
+}
+
+} // namespace kavel::voiceshell
