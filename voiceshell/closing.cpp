@@ -111,6 +111,7 @@ void Coquille::tic()
         m_prochain_passage = maintenant + délai_de_vérification;
         suit_les_programmes();
     }
+    tic_des_générateurs();
     if (fermeture.vérification && maintenant >= *fermeture.vérification) {
         fermeture.vérification.reset();
         trace("timer Kill après close");
@@ -182,6 +183,8 @@ void Coquille::fermer_fenêtre_active(os::WindowId w)
         if (!contient(fermeture.à_refermer, w))
             fermeture.à_refermer.push_back(w);
         fermeture.tentées.push_back(w);
+        // Back on screen, so that the user sees what it asks.
+        bureau.restore(w);
         if (bureau.post(w, os::messages::close_command)) {
             trace("SC CLOSE " + std::to_string(os::low_bits(w)));
             arme_la_vérification(délai_de_vérification);

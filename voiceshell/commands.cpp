@@ -1,7 +1,9 @@
 #include "voiceshell/shell.h"
 
+#include "platform/facts/fact_file.h"
 #include "platform/text/case.h"
 #include "voiceshell/launch.h"
+#include "voiceshell/lists.h"
 #include "voiceshell/words.h"
 
 // The built-in commands, tried in a fixed order. Most are known by their spoken forms in the
@@ -77,6 +79,11 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
     if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel Programmes", phrase)) {
         stop("20");
         fin_de_l_attente();
+        // Written before the program starts, which reads the list of this moment.
+        VocabulaireGénéré g = retrouve_liste_softs_videzora(m_système.fichiers.read("genkavel.min"),
+                                                            m_bibliothèque, m_vocabulaire);
+        expressions_asr = std::move(g.expressions);
+        facts::save(m_système.fichiers, ListeProgrammes::fichier, g.liste);
         return tenter_exécution("videzora.exe", utilisateur_actuel().value_or(""), phrase, e->confirmation)
                    ? Issue::prise
                    : Issue::échec;
@@ -121,11 +128,6 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
         m_parole.confirmer("OK");
         return Issue::prise;
     }
-    if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel Gestion vocale", phrase)) {
-        stop("14");
-        fin_de_l_attente();
-        return tenter_exécution("duroravu.exe", "", phrase, e->confirmation) ? Issue::prise : Issue::échec;
-    }
     if (m_vocabulaire.est(cmd, "Kavel éteins l'ordinateur", phrase)) {
         m.dialogue.ppasr.clear();
         fin_de_l_attente();
@@ -134,6 +136,23 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
             attente_exitwindows = true;
             return traite_log_reconnu(ferme.front().phrase, de_l_utilisateur);
         }
+    }
+    if (m_vocabulaire.est(cmd, "Kavel lire CéDéRom", phrase)) {
+        stop("15");
+        fin_de_l_attente();
+        messagekv_commande_cdrom();
+        return Issue::prise;
+    }
+    if (m_vocabulaire.est(cmd, "Kavel lire disquette", phrase)) {
+        stop("13");
+        fin_de_l_attente();
+        faire_lecture_disquette();
+        return Issue::prise;
+    }
+    if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel Gestion vocale", phrase)) {
+        stop("14");
+        fin_de_l_attente();
+        return tenter_exécution("duroravu.exe", "", phrase, e->confirmation) ? Issue::prise : Issue::échec;
     }
     if (m_vocabulaire.est(cmd, "Kavel tes déductions", phrase)) {
         fin_de_l_attente();
@@ -152,12 +171,14 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
             continue;
         fin_de_l_attente();
         listes_demandées.push_back({liste, de_l_utilisateur, std::string(phrase)});
+        voir_commande_faits_gen(phrase);
         return Issue::prise;
     }
     for (const ExprMin& e : m_vocabulaire.toutes(cmd, "Kavel liste X")) {
         if (auto liste = liste_demandée(e.phrase, phrase)) {
             fin_de_l_attente();
             listes_demandées.push_back({liste->first, de_l_utilisateur, liste->second});
+            voir_commande_faits_gen(phrase);
             return Issue::prise;
         }
     }
@@ -212,8 +233,10 @@ Issue Coquille::élément_nommé(std::string_view nom, bool de_l_utilisateur)
             prépare();
             if (de_l_utilisateur)
                 m_parole.stop_speech("36");
-            if (tenter_exécution(e.cible, "", nom, ""))
+            if (tenter_exécution(e.cible, "", nom, "")) {
+                voir_commande_faits_gen(m_parole.kavel_esp + std::string(nom));
                 return Issue::prise;
+            }
         }
     }
     for (const library::Docu& d : m_bibliothèque.docu) {
@@ -226,14 +249,17 @@ Issue Coquille::élément_nommé(std::string_view nom, bool de_l_utilisateur)
             m_parole.ajoute(pas_d_application);
             return Issue::prise;
         }
-        if (tenter_exécution(programme, fichier, nom, ""))
+        if (tenter_exécution(programme, fichier, nom, "")) {
+            voir_commande_faits_gen(m_parole.kavel_esp + std::string(nom));
             return Issue::prise;
+        }
     }
     for (const library::LnkDossier& l : m_bibliothèque.lnk_dossier) {
         if (!l.sélectionné() || !voir_crochets(l.nom_sans_préfixe(), nom))
             continue;
         fin_de_l_attente();
         voir_lnk_exe_ou_fichier(l.cible, nom);
+        voir_commande_faits_gen(m_parole.kavel_esp + std::string(nom));
         return Issue::prise;
     }
     if (nom_d_expertise(nom) && m_système.fichiers.exists("programmes\\" + std::string(nom) + ".kav")) {

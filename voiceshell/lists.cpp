@@ -182,6 +182,83 @@ std::string ligne_du_lecteur(std::uint32_t retour, std::string_view titre,
     return ligne;
 }
 
+VocabulaireGénéré retrouve_liste_softs_videzora(std::string_view texte,
+                                                const library::BiblioCtx& bibliothèque,
+                                                const Vocabulaire& vocabulaire)
+{
+    VocabulaireGénéré g;
+    std::vector<const ExprMin*> identités;
+    const ExprMin* identité = nullptr;
+    for (const ExprMin& e : vocabulaire.expr_min)
+        if (e.catégorie == catégorie::identité) {
+            identités.push_back(&e);
+            if (!identité && e.clé == "Identité")
+                identité = &e;
+        }
+    auto fonction = [&](std::string_view nom) {
+        if (a_un_mot(nom))
+            g.liste.fonction_pc.append({std::string(nom)});
+    };
+    auto après_un_nom = [&](std::string_view champ) {
+        for (const ExprMin* e : identités)
+            if (champ.starts_with(e->phrase + " "))
+                return std::optional(champ.substr(e->phrase.size() + 1));
+        return std::optional<std::string_view>();
+    };
+
+    for (; texte.size() >= largeur_expression; texte.remove_prefix(largeur_expression)) {
+        std::string_view champ = texte.substr(0, largeur_expression);
+        while (champ.ends_with(' '))
+            champ.remove_suffix(1);
+        if (std::optional<std::string_view> nom = après_un_nom(champ))
+            fonction(*nom);
+    }
+    fonction(texte);
+
+    if (identité) {
+        const std::string& a = identité->phrase;
+        std::unordered_set<std::string> vues;
+        auto expression = [&](std::string e) {
+            if (vues.insert(e).second)
+                g.expressions.push_back(std::move(e));
+        };
+        auto parlé = [](std::string_view nom) {
+            auto coupé = trouve_jqa(nom, " [");
+            return std::string(coupé ? coupé->first : nom);
+        };
+        auto imprimer = [&](std::string_view extension, std::string_view nom) {
+            for (std::string_view imprimable : {"doc", "txt", "jpg", "bmp", "xls", "wri"})
+                if (extension == imprimable)
+                    g.expressions.push_back(a + " imprimer " + std::string(nom));
+        };
+        for (const library::Exe& e : bibliothèque.exe)
+            expression(a + " " + parlé(e.nom));
+        for (const library::Docu& d : bibliothèque.docu) {
+            if (!a_un_mot(d.nom_sélection))
+                continue;
+            expression(a + " " + parlé(d.nom_sélection));
+            imprimer(d.clé, parlé(d.nom_sélection));
+        }
+        for (const library::LnkDossier& l : bibliothèque.lnk_dossier)
+            if (l.sélectionné() && text::upper(l.cible).ends_with(".EXE"))
+                expression(a + " " + parlé(l.nom_sans_préfixe()));
+        for (const library::LnkDossier& l : bibliothèque.lnk_dossier) {
+            if (!l.sélectionné())
+                continue;
+            expression(a + " " + parlé(l.nom_sans_préfixe()));
+            const std::size_t point = l.cible.find_last_of(".\\");
+            if (point != std::string::npos && l.cible[point] == '.')
+                imprimer(text::lower(std::string_view(l.cible).substr(point + 1)),
+                         parlé(l.nom_sans_préfixe()));
+        }
+    }
+    for (const ExprMin* e : identités)
+        for (const std::string& expression : g.expressions)
+            if (expression.starts_with(e->phrase + " "))
+                fonction(std::string_view(expression).substr(e->phrase.size() + 1));
+    return g;
+}
+
 bool Coquille::lecture_liste_softs()
 {
     os::Files& f = m_système.fichiers;

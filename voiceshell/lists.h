@@ -7,6 +7,7 @@
 
 #include "library/configuration.h"
 #include "library/user_library.h"
+#include "platform/facts/table.h"
 #include "platform/os/files.h"
 #include "voiceshell/vocabulary.h"
 
@@ -46,5 +47,35 @@ std::vector<std::string> liste_dossiers(const library::BiblioCtx& bibliothèque)
 /// followed by ";". Entries that would pass the system's limit on a command line are left out.
 std::string ligne_du_lecteur(std::uint32_t retour, std::string_view titre,
                              const std::vector<std::string>& entrées);
+
+/// A spoken function of the programs-list program, without the assistant's name.
+struct FonctionPc {
+    std::string nom;
+    static constexpr auto functor = "fonction_pc";
+    auto fields() { return std::tie(nom); }
+};
+struct ListeSoftsVidezora {
+    std::string nom;
+    std::vector<std::string> noms;
+    static constexpr auto functor = "liste_softs_videzora";
+    auto fields() { return std::tie(nom, noms); }
+};
+/// videzora.lst, which the programs-list program reads.
+struct ListeProgrammes {
+    facts::Table<FonctionPc> fonction_pc;
+    facts::Table<ListeSoftsVidezora> liste_softs_videzora;
+    static constexpr auto fichier = "videzora.lst";
+    auto tables() { return std::tie(fonction_pc, liste_softs_videzora); }
+};
+
+/// The spoken expressions of the user's library and the functions made of them and of genkavel.min, whose
+/// whole text is `genkavel_min`.
+struct VocabulaireGénéré {
+    std::vector<std::string> expressions;
+    ListeProgrammes liste;
+};
+VocabulaireGénéré retrouve_liste_softs_videzora(std::string_view genkavel_min,
+                                                const library::BiblioCtx& bibliothèque,
+                                                const Vocabulaire& vocabulaire);
 
 } // namespace kavel::voiceshell

@@ -46,6 +46,7 @@ bool Coquille::tenter_exécution(std::string_view programme, std::string_view pa
     else if (a_un_mot(nom))
         m_parole.synthétiser_si_non_parole_wav("OK " + std::string(nom));
 
+    rapetisse_tout();
     os::Command commande{.program = coupé.fichier, .parameters = coupé.arguments};
     if (!paramètres.empty())
         commande.parameters += (commande.parameters.empty() ? "" : " ") + std::string(paramètres);

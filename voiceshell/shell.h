@@ -15,6 +15,7 @@
 #include "platform/os/desktop.h"
 #include "voiceshell/bubble_layout.h"
 #include "voiceshell/engine_link.h"
+#include "voiceshell/generators.h"
 #include "voiceshell/parental.h"
 #include "voiceshell/settings.h"
 #include "voiceshell/speech.h"
@@ -173,13 +174,26 @@ public:
     /// Hands the first list request that gives a list to the list reader, dropping those before it; says
     /// that the list is empty when none gives one.
     bool lecture_liste_softs();
-    /// The expertises that a generator starts, which are not listed.
-    std::vector<std::string> noms_des_générateurs;
-    bool nommé_par_un_générateur(std::string_view nom) const
-    {
-        return std::find(noms_des_générateurs.begin(), noms_des_générateurs.end(), nom) !=
-               noms_des_générateurs.end();
-    }
+    /// The spoken expressions of the user's library, as the last "Kavel Programmes" made them.
+    std::vector<std::string> expressions_asr;
+    /// "Kavel lire disquette" and "Kavel lire CéDéRom": the file dialog on each disk found, and the chosen
+    /// file opened with its program.
+    void faire_lecture_disquette();
+    void messagekv_commande_cdrom();
+    // Generators.
+
+    /// Reads kavel.fgn, when there is one.
+    void lis_les_générateurs();
+    FaitsFgn& générateurs() { return m_générateurs; }
+    /// An expertise that a generator starts, which is not listed.
+    bool nommé_par_un_générateur(std::string_view nom) const;
+    /// The check made every 30 s while there are generators; true when it started one.
+    bool voir_timer_faits_générateurs();
+    bool voir_liste_fgn1(const std::vector<FaitGen>& liste);
+    /// After a command: a generator bound to it starts its expertise 2 s later.
+    void voir_commande_faits_gen(std::string_view phrase);
+    std::vector<std::string> générateurs_déjà_vus;
+    std::deque<std::pair<std::int64_t, std::string>> déclenchements_différés;
 
     // Programs.
 
@@ -273,6 +287,11 @@ private:
     std::optional<std::string> réponse_par_numéro(std::string_view phrase) const;
     bool imprime(std::string_view nom);
     void fin_de_l_attente() { attente_ouinon_commande_kavel.clear(); }
+    bool ouvre_depuis(std::string_view racine);
+    bool déclenche_générateur(const std::string& nom);
+    void tic_des_générateurs();
+    FaitsFgn m_générateurs;
+    std::int64_t m_prochain_contrôle = 0;
     void arme_la_vérification(int millisecondes);
     bool ferme_le_suivant();
     bool ferme_le_suivant_si_successifs();

@@ -103,6 +103,7 @@ bool Coquille::charge(std::string_view ligne)
     if (f.exists(ConfigAssistant::fichier))
         facts::consult(f, ConfigAssistant::fichier, m_config);
     facts::consult(f, library::ConfigBiblio::fichier, m_config_biblio);
+    lis_les_générateurs();
     trace("CHARGE3");
     if (!application_sel(ligne))
         return false;

@@ -71,7 +71,7 @@ TEST(ListsReadAloud, AListGoesToTheListReaderWithTheTaskWindowToReturnTo)
     b.fichiers.add_file("C:\\Kavel\\programmes\\jeux.kav");
     b.fichiers.add_file("C:\\Kavel\\programmes\\réveil.kav");
     b.fichiers.add_file("C:\\Kavel\\programmes\\notes.kavx");
-    b.coquille.noms_des_générateurs = {"réveil"};
+    b.coquille.générateurs().faits_générateurs.append({"réveil", {Heu{7, 0}}});
 
     EXPECT_EQ(b.coquille.interprète("Kavel liste des expertises", Origine::parole), Issue::prise);
     ASSERT_EQ(b.écran.démarrés.size(), 1u);
@@ -90,6 +90,46 @@ TEST(ListsReadAloud, AListGoesToTheListReaderWithTheTaskWindowToReturnTo)
     b.coquille.interprète("Kavel liste des Jeux", Origine::parole);
     EXPECT_EQ(b.écran.démarrés.size(), 2u);
     EXPECT_EQ(b.bureau.textes[b.bureau.transit], "Cette liste est vide");
+}
+
+} // namespace
+} // namespace kavel::voiceshell
+
+namespace kavel::voiceshell {
+namespace {
+
+TEST(SpokenVocabulary, TheLibraryGivesExpressionsAndTheProgramsListItsFunctions)
+{
+    Banc b;
+    library::BiblioCtx bibliothèque;
+    bibliothèque.exe.append({"Bureau", "Tableur [bureau]", "C:\\t.exe", ""});
+    bibliothèque.docu.append({"doc", "C:\\a.doc", "Rapport"});
+    bibliothèque.docu.append({"doc", "C:\\b.doc", "Rapport"});
+    bibliothèque.docu.append({"DOC", "C:\\c.doc", "Devis"});
+    bibliothèque.docu.append({"doc", "C:\\d.doc", ""});
+    bibliothèque.lnk_dossier.append({"Jeux", "\x95\x95\x95Solitaire", "C:\\JEUX\\SOL.EXE", "", ""});
+    bibliothèque.lnk_dossier.append({"Jeux", "Caché", "C:\\JEUX\\X.EXE", "", ""});
+    const std::string min =
+        "Kavel parle" + std::string(89, ' ') + "autre" + std::string(95, ' ') + "Kavel reste";
+
+    VocabulaireGénéré g = retrouve_liste_softs_videzora(min, bibliothèque, b.coquille.vocabulaire());
+    EXPECT_THAT(g.expressions, ElementsAre("Kavel Tableur", "Kavel Rapport", "Kavel imprimer Rapport",
+                                           "Kavel imprimer Rapport", "Kavel Devis", "Kavel Solitaire"));
+    std::vector<std::string> fonctions;
+    for (const FonctionPc& f : g.liste.fonction_pc)
+        fonctions.push_back(f.nom);
+    EXPECT_THAT(fonctions, ElementsAre("parle", "Kavel reste", "Tableur", "Rapport", "imprimer Rapport",
+                                       "imprimer Rapport", "Devis", "Solitaire"));
+
+    // "Kavel Programmes" writes the list before the program that reads it starts.
+    b.coquille.vocabulaire().expr_min.append(
+        {"kavel commande", "", "Kavel mes programmes", "", "Kavel Programmes"});
+    b.fichiers.add_file("C:\\Kavel\\genkavel.min", min);
+    b.fichiers.add_file("C:\\Kavel\\videzora.exe");
+    b.coquille.interprète("Kavel mes programmes", Origine::parole);
+    ASSERT_EQ(b.écran.démarrés.size(), 1u);
+    EXPECT_EQ(b.fichiers.read("C:\\Kavel\\videzora.lst"),
+              "fonction_pc(\"parle\")\r\nfonction_pc(\"Kavel reste\")\r\n");
 }
 
 } // namespace

@@ -55,7 +55,13 @@ public:
         imprimés.emplace_back(document);
         return refusés.contains(std::string(document)) ? os::ShellResult::failed : os::ShellResult::done;
     }
-    std::optional<std::string> choose_file(const os::FileDialog&) override { return std::nullopt; }
+    std::optional<std::string> choose_file(const os::FileDialog& d) override
+    {
+        dialogues.push_back(d.folder);
+        return choisi;
+    }
+    std::vector<std::string> dialogues;
+    std::optional<std::string> choisi;
     std::string windows_folder() override { return "C:\\windows"; }
 
     std::set<std::string> refusés;

@@ -178,6 +178,7 @@ TEST(Launch, SiblingProgramsGetTheUsersNameOrAreMissedAloud)
     b.fichiers.add_file("C:\\Kavel\\kavel.pol", "");
     b.fichiers.add_file("C:\\Kavel\\folvkavel.cfg", "");
     b.fichiers.add_file("C:\\Kavel\\folvkavel.exe");
+    b.fichiers.add_file("C:\\Kavel\\genkavel.min", "");
     ASSERT_TRUE(b.coquille.charge("kavel"));
     for (auto [phrase, conf, commande] :
          {std::array<const char*, 3>{"Kavel ma bibliothèque", "J'ouvre.", "Kavel Folvkavel"},

@@ -1,0 +1,112 @@
+"""The voice shell starts, brings back, refuses and closes real programs, and hands a list to the list reader.
+
+One small stand-in program plays every program: it writes its command line and what it receives to NAME.log
+beside itself, and the one with NAME.sauve beside it asks whether to save before it closes."""
+
+import shutil
+
+import harness
+
+USERS = 'nom_utilisateur("Paul")\r\nutilisateur_actuel("Paul")\r\n'
+
+
+def windows_path(path):
+    return "Z:" + str(path).replace("/", "\\")
+
+
+def fact_text(text):
+    return text.replace("\\", "\\\\")
+
+
+def prepare(product):
+    """Alpha and Beta in a folder with blanks, Beta asking to save; Gamma forbidden to Paul."""
+    folder = product.folder.parent / "Program Files" / "Essai Kavel"
+    folder.mkdir(parents=True)
+    stand_in = product.file("e2e_stand_in.exe")
+    for name in ("alpha", "beta", "gamma"):
+        shutil.copy2(stand_in, folder / f"{name}.exe")
+    (folder / "beta.sauve").write_bytes(b"")
+    shutil.copy2(stand_in, product.file("liste.exe"))
+    library = "".join(
+        f'exe("Jeux","{title}","{fact_text(windows_path(folder / name))}.exe","")\r\n'
+        for title, name in (("Alpha", "alpha"), ("Beta", "beta"), ("Gamma", "gamma")))
+    product.file("biblio.uti").write_bytes(USERS.encode("cp1252"))
+    product.file("Paul.ctx").write_bytes(library.encode("cp1252"))
+    rules = ('toute_la_colonne2("Paul","Autorisé")\r\n'
+             f'différent_colonne2("Paul","{fact_text(windows_path(folder / "GAMMA.EXE"))}")\r\n')
+    product.file("biblio.ppa").write_bytes(rules.encode("cp1252"))
+    (product.folder / "programmes").mkdir(exist_ok=True)
+    for name in ("jeux", "cuisine"):
+        product.file(f"programmes/{name}.kav").write_bytes(b"")
+    return folder
+
+
+def lines(path):
+    return path.read_bytes().decode("utf-8").splitlines() if path.exists() else []
+
+
+def say(product, speech, phrase):
+    """Types a phrase into the speech side, brought back first: every launch minimises the windows."""
+    harness.xdotool("search", "--name", "^Kavel parole$", "windowactivate")
+    edit = harness.wait_for(lambda: (lambda c: c if c and c.rect[0] > -1000 else None)(product.control(speech, 11)),
+                            "the typing field on screen")
+    product.click(edit)
+    product.type(phrase)
+    product.click(product.control(speech, 12))
+    harness.wait_for(lambda: f"entend {phrase}" in lines(product.file("kvparole.log")), f"{phrase!r} to be heard")
+
+
+def test_programs_start_come_back_are_refused_close_and_get_a_list(product):
+    folder = prepare(product)
+    product.start("kvparole.exe")
+    speech = product.window(text="Kavel parole")
+    harness.wait_for(lambda: "prêt" in lines(product.file("kvparole.log")), "kvparole to be ready")
+    product.start("kavlexpl.exe", "page", "1")
+    product.window(class_name="KavelBulle")
+
+    # Started from a folder with blanks: the program file quoted, started in its own folder.
+    say(product, speech, "Kavel Alpha")
+    alpha = folder / "alpha.log"
+    harness.wait_for(lambda: product.window(text="alpha"), "Alpha's window")
+    assert lines(alpha)[0] == f'démarre "{windows_path(folder / "alpha.exe")}"', lines(alpha)
+    assert lines(alpha)[1] == f"dossier {windows_path(folder)}", lines(alpha)
+
+    # Said again: brought to the front, not started twice.
+    say(product, speech, "Kavel Alpha")
+    say(product, speech, "Kavel Beta")
+    harness.wait_for(lambda: product.window(text="beta"), "Beta's window")
+    assert sum(line.startswith("démarre") for line in lines(alpha)) == 1
+
+    # Refused by parental control: one note, nothing started.
+    say(product, speech, "Kavel Gamma")
+    note = product.window(text="Kavel : protection parentale")
+    product.click(note)
+    product.key("Return")
+    harness.wait_for(lambda: not any(w.text == "Kavel : protection parentale" and w.visible
+                                     for w in product.windows()), "the note to close")
+    assert not (folder / "gamma.log").exists()
+
+    # Closing everything: Beta, the newest, asks to save; the question is spoken and answered aloud.
+    say(product, speech, "Kavel ferme tout")
+    beta = folder / "beta.log"
+    harness.wait_for(lambda: "demande" in lines(beta), "Beta's save question")
+    harness.wait_for(lambda: "dis Enregistrer les modifications ?" in lines(product.file("kvparole.log")),
+                     "the question to be spoken")
+    say(product, speech, "OUI")
+    harness.wait_for(lambda: "fin" in lines(beta), "Beta to end")
+    assert "enregistre" in lines(beta)
+    harness.wait_for(lambda: "fin" in lines(alpha), "Alpha to end")
+
+    # A list goes to the list reader, with the bubble to return to.
+    say(product, speech, "Kavel liste des expertises")
+    bubble = product.window(class_name="KavelBulle")
+    reader = product.file("liste.log")
+    harness.wait_for(lambda: lines(reader), "the list reader")
+    # The expertises come in the order in which the folder lists them.
+    assert lines(reader)[0] in (f'démarre "{windows_path(product.folder / "liste.exe")}" '
+                                f'/h{bubble.handle} /Tliste des expertises /L{entries}'
+                                for entries in ("cuisine;jeux;", "jeux;cuisine;")), lines(reader)
+
+
+if __name__ == "__main__":
+    harness.main(globals())
