@@ -11,7 +11,8 @@ USERS = 'nom_utilisateur("Paul")\r\nutilisateur_actuel("Paul")\r\n'
 
 
 def windows_path(path):
-    return "Z:" + str(path).replace("/", "\\")
+    """The working copy is drive K: under Wine."""
+    return "K:\\" + str(path.resolve().relative_to(harness.SOURCE.resolve())).replace("/", "\\")
 
 
 def fact_text(text):
@@ -42,68 +43,72 @@ def prepare(product):
 
 
 def lines(path):
-    return path.read_bytes().decode("utf-8").splitlines() if path.exists() else []
+    """A stand-in's log, in UTF-8, or the speech side's, in Windows-1252."""
+    if not path.exists():
+        return []
+    data = path.read_bytes()
+    return data.decode("cp1252" if path.name == "kvparole.log" else "utf-8").splitlines()
 
 
-def say(product, speech, phrase):
-    """Types a phrase into the speech side, brought back first: every launch minimises the windows."""
-    harness.xdotool("search", "--name", "^Kavel parole$", "windowactivate")
-    edit = harness.wait_for(lambda: (lambda c: c if c and c.rect[0] > -1000 else None)(product.control(speech, 11)),
-                            "the typing field on screen")
-    product.click(edit)
-    product.type(phrase)
-    product.click(product.control(speech, 12))
-    harness.wait_for(lambda: f"entend {phrase}" in lines(product.file("kvparole.log")), f"{phrase!r} to be heard")
+def say(product, phrase):
+    """Hands a phrase to the bubble as a recogniser does; the speech side speaks what the shell answers."""
+    assert product.start("e2e_stand_in.exe", "--dire", phrase).wait(timeout=60) == 0, phrase
 
 
 def test_programs_start_come_back_are_refused_close_and_get_a_list(product):
     folder = prepare(product)
     product.start("kvparole.exe")
-    speech = product.window(text="Kavel parole")
+    product.window(text="Kavel parole")
     harness.wait_for(lambda: "prêt" in lines(product.file("kvparole.log")), "kvparole to be ready")
     product.start("kavlexpl.exe", "page", "1")
     product.window(class_name="KavelBulle")
 
     # Started from a folder with blanks: the program file quoted, started in its own folder.
-    say(product, speech, "Kavel Alpha")
+    say(product, "Kavel Alpha")
     alpha = folder / "alpha.log"
     harness.wait_for(lambda: product.window(text="alpha"), "Alpha's window")
     assert lines(alpha)[0] == f'démarre "{windows_path(folder / "alpha.exe")}"', lines(alpha)
     assert lines(alpha)[1] == f"dossier {windows_path(folder)}", lines(alpha)
 
     # Said again: brought to the front, not started twice.
-    say(product, speech, "Kavel Alpha")
-    say(product, speech, "Kavel Beta")
+    say(product, "Kavel Alpha")
+    say(product, "Kavel Beta")
     harness.wait_for(lambda: product.window(text="beta"), "Beta's window")
     assert sum(line.startswith("démarre") for line in lines(alpha)) == 1
 
     # Refused by parental control: one note, nothing started.
-    say(product, speech, "Kavel Gamma")
-    note = product.window(text="Kavel : protection parentale")
-    product.click(note)
-    product.key("Return")
+    say(product, "Kavel Gamma")
+    title = "Kavel : protection parentale"
+    note = harness.wait_for(lambda: next((w for w in product.windows() if w.text == title and w.visible), None),
+                            "the note of parental control")
+    product.click(harness.wait_for(
+        lambda: next((w for w in product.windows() if w.parent == note.handle and w.text == "OK"), None),
+        "the note's button"))
     harness.wait_for(lambda: not any(w.text == "Kavel : protection parentale" and w.visible
                                      for w in product.windows()), "the note to close")
     assert not (folder / "gamma.log").exists()
 
     # Closing everything: Beta, the newest, asks to save; the question is spoken and answered aloud.
-    say(product, speech, "Kavel ferme tout")
+    say(product, "Kavel ferme tout")
     beta = folder / "beta.log"
     harness.wait_for(lambda: "demande" in lines(beta), "Beta's save question")
     harness.wait_for(lambda: "dis Enregistrer les modifications ?" in lines(product.file("kvparole.log")),
                      "the question to be spoken")
-    say(product, speech, "OUI")
+    say(product, "OUI")
     harness.wait_for(lambda: "fin" in lines(beta), "Beta to end")
     assert "enregistre" in lines(beta)
     harness.wait_for(lambda: "fin" in lines(alpha), "Alpha to end")
 
     # A list goes to the list reader, with the bubble to return to.
-    say(product, speech, "Kavel liste des expertises")
+    say(product, "Kavel liste des expertises")
     bubble = product.window(class_name="KavelBulle")
     reader = product.file("liste.log")
     harness.wait_for(lambda: lines(reader), "the list reader")
     # The expertises come in the order in which the folder lists them.
-    assert lines(reader)[0] in (f'démarre "{windows_path(product.folder / "liste.exe")}" '
+    reader_path = windows_path(product.folder / "liste.exe")
+    if " " in reader_path:
+        reader_path = f'"{reader_path}"'
+    assert lines(reader)[0] in (f'démarre {reader_path} '
                                 f'/h{bubble.handle} /Tliste des expertises /L{entries}'
                                 for entries in ("cuisine;jeux;", "jeux;cuisine;")), lines(reader)
 

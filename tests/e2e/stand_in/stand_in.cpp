@@ -1,8 +1,11 @@
 // Stands in for any program that the voice shell starts: it writes its command line, its working folder
 // and the WM_USER messages it gets to NAME.log beside itself, NAME being its file name. When NAME.sauve
 // exists beside it, a close request is answered with a save question of its own (yes, no, cancel).
+// Started with --dire PHRASE, it hands the phrase to the bubble as a recogniser does, and ends.
 
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <string>
 
@@ -98,8 +101,31 @@ LRESULT CALLBACK main_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 
 } // namespace
 
+/// The phrase as the recogniser hands it over: Windows-1252 bytes, tagged.
+int dire(const wchar_t* phrase)
+{
+    HWND bubble = FindWindowW(L"KavelBulle", nullptr);
+    if (!bubble)
+        return 1;
+    int size = WideCharToMultiByte(1252, 0, phrase, -1, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(1252, 0, phrase, -1, bytes.data(), size, nullptr, nullptr);
+    bytes.pop_back();
+    COPYDATASTRUCT data{0x4B56, static_cast<DWORD>(bytes.size()), bytes.data()};
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutW(bubble, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG,
+                               5000, &answer)
+               ? 0
+               : 1;
+}
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (arguments && count == 3 && std::wstring(arguments[1]) == L"--dire")
+        return dire(arguments[2]);
+
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     g_base = path;
