@@ -63,6 +63,68 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
         if (tenter_exécution("folvkavel.exe", utilisateur_actuel().value_or(""), phrase, e->confirmation))
             return Issue::prise;
     }
+    // The library program's window, once the window pass has found it, and the transit window.
+    auto bibliothèque_et_transit = [&]() -> std::optional<std::pair<os::WindowId, os::WindowId>> {
+        suit_les_programmes();
+        for (const ExprMin& e : m_vocabulaire.toutes(cmd, "Kavel Folvkavel"))
+            for (const ProcessCréé& p : process_créé)
+                if (p.nom == e.phrase && p.fenêtre != os::WindowId::none) {
+                    const os::WindowId t = m_pairs.fenêtre(Pair::transit);
+                    if (t == os::WindowId::none)
+                        return std::nullopt;
+                    return std::pair{p.fenêtre, t};
+                }
+        return std::nullopt;
+    };
+    auto envoie = [&](os::WindowId w, std::uintptr_t wparam, std::intptr_t lparam) {
+        return m_système.bureau.send(w, {os::messages::user, wparam, lparam});
+    };
+    constexpr std::uintptr_t ouvre = 99, montre = 100, onglets = 98, sélectionne = 101;
+    if (phrase == "Bibliothèque") {
+        stop("212");
+        fin_de_l_attente();
+        if (auto wt = bibliothèque_et_transit()) {
+            const auto t = static_cast<std::intptr_t>(os::low_bits(wt->second));
+            envoie(wt->first, ouvre, t);
+            envoie(wt->first, montre, t);
+            return Issue::prise;
+        }
+    }
+    if (phrase.starts_with("Bibliothèque ")) {
+        constexpr std::string_view onglets_de_la_bibliothèque[] = {
+            "Logiciels", "Dossiers", "Textes", "Images", "Sons", "Internet", "Autres"};
+        const std::string_view onglet = phrase.substr(std::string_view("Bibliothèque ").size());
+        for (std::size_t i = 0; i < std::size(onglets_de_la_bibliothèque); ++i) {
+            if (onglets_de_la_bibliothèque[i] != onglet)
+                continue;
+            stop("217");
+            fin_de_l_attente();
+            auto wt = bibliothèque_et_transit();
+            if (!wt)
+                break;
+            const auto t = static_cast<std::intptr_t>(os::low_bits(wt->second));
+            envoie(wt->first, ouvre, t);
+            envoie(wt->first, onglets, t);
+            envoie(wt->first, sélectionne, static_cast<std::intptr_t>(i + 1));
+            return Issue::prise;
+        }
+        return Issue::échec;
+    }
+    if (phrase == "Okay" && numéro_sélection_folvkavel) {
+        if (auto wt = bibliothèque_et_transit()) {
+            const int n = *std::exchange(numéro_sélection_folvkavel, std::nullopt);
+            trace("select par OKAY : " + std::to_string(n));
+            envoie(wt->first, sélectionne, n);
+            return Issue::prise;
+        }
+    }
+    if (phrase == "Kavel Internet") {
+        stop("21");
+        fin_de_l_attente();
+        m_parole.confirmer("OK, internet");
+        retour_kavel();
+        return Issue::prise;
+    }
     for (auto [commande, paramètres] : {std::pair{"Kavel panneau de configuration", ""},
                                         {"Kavel ajouter supprimer des programmes", "APPWIZ.CPL"}}) {
         const ExprMin* e = m_vocabulaire.entrée(cmd, commande, phrase);
@@ -199,6 +261,20 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
     if (nommé) {
         if (Issue issue = élément_nommé(nom, de_l_utilisateur); issue != Issue::inconnue)
             return issue;
+    }
+    if (m_vocabulaire.est(catégorie::dialogue, "phrase précédente", phrase) && numéro_phrase_kavellis &&
+        *numéro_phrase_kavellis > 1) {
+        numéro_phrase_kavellis = *numéro_phrase_kavellis - 2;
+        trace("envoi 2223 pour phrase précédente");
+        return m_pairs.envoie(Pair::synthèse, {parole_msg::autre_phrase, parole_msg::w_autre_phrase, 0})
+                   ? Issue::prise
+                   : Issue::échec;
+    }
+    if (m_vocabulaire.est(catégorie::dialogue, "phrase suivante", phrase) && m_pairs.connue(Pair::synthèse)) {
+        trace("envoi 2223 pour phrase suivante");
+        return m_pairs.envoie(Pair::synthèse, {parole_msg::autre_phrase, parole_msg::w_autre_phrase, 0})
+                   ? Issue::prise
+                   : Issue::échec;
     }
     if (m_vocabulaire.est(catégorie::dialogue, "répète", phrase)) {
         m.consultation.fin_de_consultation.retire_tous();

@@ -258,6 +258,8 @@ public:
     bool kavellis_en_cours = false;
     bool je_me_cache = false;
     std::optional<int> numéro_phrase_kavellis;
+    /// The item selected in the library program, which "Okay" opens.
+    std::optional<int> numéro_sélection_folvkavel;
     /// Commands that wait for a yes or a no, oldest first.
     std::deque<std::string> attente_ouinon_commande_kavel;
     /// The entities answered so far, most recent first.

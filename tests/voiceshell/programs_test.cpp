@@ -190,6 +190,21 @@ TEST(Launch, SiblingProgramsGetTheUsersNameOrAreMissedAloud)
     EXPECT_EQ(b.bureau.textes[b.bureau.transit], "J'ouvre.");
     EXPECT_TRUE(b.coquille.a_démarré("Kavel ma bibliothèque"));
 
+    // Once its window is known, the library program is told which tab to open.
+    const auto fenêtre = static_cast<os::WindowId>(0x700);
+    b.bureau.infos[fenêtre] = {.text = "Bibliothèque de Paul", .process = 101};
+    b.bureau.reçus.clear();
+    EXPECT_EQ(b.coquille.interprète("Bibliothèque Textes", Origine::parole), Issue::prise);
+    EXPECT_EQ(b.coquille.interprète("Bibliothèque Jeux", Origine::parole), Issue::échec);
+    std::vector<std::pair<std::uintptr_t, std::intptr_t>> envoyés;
+    for (const auto& r : b.bureau.reçus)
+        if (r.fenêtre == fenêtre)
+            envoyés.emplace_back(r.message.wparam, r.message.lparam);
+    const auto transit = static_cast<std::intptr_t>(os::low_bits(b.bureau.transit));
+    EXPECT_THAT(envoyés, ElementsAre(std::pair<std::uintptr_t, std::intptr_t>{99, transit},
+                                     std::pair<std::uintptr_t, std::intptr_t>{98, transit},
+                                     std::pair<std::uintptr_t, std::intptr_t>{101, 3}));
+
     EXPECT_EQ(b.coquille.interprète("Kavel mes programmes", Origine::parole), Issue::prise);
     EXPECT_EQ(b.écran.démarrés.size(), 1u);
     EXPECT_EQ(b.bureau.textes[b.bureau.transit], logiciel_absent);
