@@ -323,8 +323,7 @@ void Explorateur::ajout_liste_scrolling(std::span<const std::string> trouvés)
 {
     if (!trouvés_)
         return;
-    for (const std::string& ligne : trouvés)
-        wl::list_add(trouvés_, ligne);
+    wl::list_add_all(trouvés_, trouvés);
     const int n = wl::list_count(trouvés_);
     if (n > lignes_visibles_rapport)
         wl::list_show_from(trouvés_, n - lignes_visibles_rapport);
@@ -334,8 +333,7 @@ void Explorateur::termine_rapport(std::span<const std::string> disparus)
 {
     if (!rapport_)
         return;
-    for (const std::string& ligne : disparus)
-        wl::list_add(disparus_, ligne);
+    wl::list_add_all(disparus_, disparus);
     // The found items, sorted now that the search is over.
     std::vector<std::string> lignes;
     for (int i = 0, n = wl::list_count(trouvés_); i < n; ++i)
@@ -349,8 +347,7 @@ void Explorateur::termine_rapport(std::span<const std::string> disparus)
                                    .border = true,
                                    .vertical_scroll = true,
                                    .sorted = true});
-    for (const std::string& ligne : lignes)
-        wl::list_add(trouvés_, ligne);
+    wl::list_add_all(trouvés_, lignes);
     nombre_trouvés_ = lignes.size();
     montre_bouton_rapport();
     rapport_.invalidate();

@@ -81,6 +81,17 @@ int list_add(Window list, std::string_view line)
         SendMessageW(list.handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::widen(line).c_str())));
 }
 
+void list_add_all(Window list, std::span<const std::string> lines)
+{
+    HWND handle = list.handle();
+    SendMessageW(handle, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(handle, LB_INITSTORAGE, lines.size(), 0);
+    for (const std::string& line : lines)
+        list_add(list, line);
+    SendMessageW(handle, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(handle, nullptr, TRUE);
+}
+
 int list_count(Window list)
 {
     return static_cast<int>(SendMessageW(list.handle(), LB_GETCOUNT, 0, 0));

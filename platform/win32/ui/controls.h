@@ -5,6 +5,7 @@
 #include "platform/win32/ui/window.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,8 @@ unsigned long control_style(const ControlSpec& spec);
 
 // List boxes, plain or drawn. Lines are numbered from 0.
 int list_add(Window list, std::string_view line);
+/// Many lines at once: the list is drawn again once, after the last.
+void list_add_all(Window list, std::span<const std::string> lines);
 int list_count(Window list);
 std::string list_line(Window list, int index);
 void list_clear(Window list);
