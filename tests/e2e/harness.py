@@ -234,8 +234,10 @@ def main(tests, fresh_prefix=False):
         if not name.startswith("test_") or not callable(test):
             continue
         product = Product(name, fresh_prefix)
+        passed = False
         try:
             test(product)
+            passed = True
             print(f"[  PASSED  ] {name}")
         except Exception:  # A failing test is told and the next one runs.
             failed += 1
@@ -243,4 +245,7 @@ def main(tests, fresh_prefix=False):
             print(f"[  FAILED  ] {name}; screenshot: {product.take_screenshot()}")
         finally:
             product.close()
+        if passed:
+            # A whole product per test fills the disk, and a full disk changes what the programs do.
+            shutil.rmtree(product.folder, ignore_errors=True)
     sys.exit(1 if failed else 0)
