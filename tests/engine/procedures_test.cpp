@@ -1,0 +1,138 @@
+#include "tests/engine/engine_fixture.h"
+
+#include "engine/engine.h"
+#include "engine/procedures/procedures.h"
+
+// Procedure conclusions: the files exchanged with an outside procedure, what runs once, and the built-in
+// commands of the bridge.
+
+namespace kavel::testing {
+namespace {
+
+using Procedures = Consultation;
+
+constexpr std::string_view base_procédures = R"(
+entité("go","b","d",[])
+entité("couleur","s","d",[valeurs(["rouge","vert"])])
+entité("taille","r","d",[])
+entité("fait","b","a",[])
+entité("rien","b","d",[])
+règle("R1",[vr("go")],[é("couleur",sy("rouge")),proc("Calcul",["texte",y("couleur"),y("rien")],["taille","fait","rien"])])
+proposition("fait ?")
+)";
+
+TEST_F(Procedures, AnOutsideProcedureWritesItsParametersAndReadsItsResults)
+{
+    files.add_file("C:\\Kavel\\param.res", "3.5  \r\nTRUE\r\n");
+    démarre(base_procédures);
+    ASSERT_TRUE(session.répond("OUI"));
+    EXPECT_EQ(files.read("C:\\Kavel\\param.don"), "texte\r\nrouge\r\nINCONNU\r\n");
+    auto connues = session.valeurs_connues();
+    EXPECT_EQ(connues, (std::vector<std::string>{"# go=v", "# couleur=rouge", "# taille=3.5", "# fait=v"}));
+}
+
+TEST_F(Procedures, AMissingResultsFileIsCreatedEmptyAndGivesNothing)
+{
+    démarre(base_procédures);
+    ASSERT_TRUE(session.répond("OUI"));
+    EXPECT_TRUE(files.exists("C:\\Kavel\\param.res"));
+    EXPECT_EQ(session.valeurs_connues(), (std::vector<std::string>{"# go=v", "# couleur=rouge"}));
+}
+
+TEST_F(Procedures, ProceduresWithoutParametersRunOnceExceptDelayedAndVisual)
+{
+    démarre(R"(
+entité("a","b","d",[])
+entité("b","b","d",[])
+règle("R1",[vr("a")],[proc("Une fois",[],[]),proc("# Chaque fois",[],[]),proc("VISU x",[],[])])
+règle("R2",[vr("b")],[proc("Une fois",[],[]),proc("# Chaque fois",[],[]),proc("VISU x",[],[])])
+)");
+    const engine::Procédure une{"Une fois", {}, {}}, chaque{"# Chaque fois", {}, {}}, visu{"VISU x", {}, {}};
+    for (int tour = 0; tour < 2; ++tour) {
+        files.remove("C:\\Kavel\\param.don");
+        EXPECT_TRUE(engine::déclenche_conclusions1_proc(c(), engine::ref_bidon, une));
+        EXPECT_EQ(files.exists("C:\\Kavel\\param.don"), tour == 0) << tour;
+        for (const auto& p : {chaque, visu}) {
+            files.remove("C:\\Kavel\\param.don");
+            EXPECT_TRUE(engine::déclenche_conclusions1_proc(c(), engine::ref_bidon, p));
+            EXPECT_TRUE(files.exists("C:\\Kavel\\param.don")) << p.nom;
+        }
+    }
+}
+
+TEST_F(Procedures, BuiltInCommandsAnswerFromTheirTable)
+{
+    files.add_drive('D', os::DriveType::cdrom);
+    files.add_file("D:\\TRACK01.CDA");
+    files.add_file("C:\\Jeux\\Vieux\\Solitaire.exe");
+    files.add_link("C:\\Boucle", "C:\\");
+    shell.files_to_choose = {"A:\\lettre.txt"};
+    struct Cas {
+        std::string commande;
+        std::string réponse;
+    };
+    const Cas cas[] = {
+        {"MYSTERE#[]#", ""},
+        {"WINWORD#[X]#", ""},
+        {"CONCAT#[D,,dir\\file]#", "D:\\dir\\file"},
+        {"CONCAT#[D]#", ""},
+        {"CHERCHE LOGICIEL#[C,,solitaire.exe]#", "OUI"},
+        {"CHERCHE LOGICIEL#[C,,absent.exe]#", "NON"},
+        {"CHERCHE LOGICIEL#[C]#", "NON"},
+        {"TYPEDESOFT#[C:\\JEU.EXE]#", "exécutable"},
+        {"TYPEDESOFT#[c:\\jeu.exe]#", "exécutable"},
+        {"TYPEDESOFT#[c:\\lettre.txt]#", "fichier"},
+        {"CDOK#[]#", "D"},
+        {"DISQUETTEOK#[]#", "pas de disquette"},
+        {"DISQUETTE#[A]#", "A:\\lettre.txt"},
+        {"DISQUETTE#[A]#", "inconnu"},
+        {"DANSREP#[C:\\]#", ""},
+    };
+    for (const Cas& k : cas)
+        EXPECT_EQ(engine::passNubaInterne(c(), k.commande), k.réponse) << k.commande;
+    ASSERT_EQ(shell.dialogs.size(), 3u);
+    EXPECT_EQ(shell.dialogs[0].folder, "A:\\");
+}
+
+TEST_F(Procedures, ProgramsFoundOnTheDiskStartDirectlyWithTheirArgumentQuoted)
+{
+    files.add_file("C:\\Program Files\\Windows\\EXPLORER.EXE");
+    ASSERT_EQ(engine::passNubaInterne(c(), "EXPLORATEUR#[D]#"), "");
+    ASSERT_EQ(processes.ran.size(), 1u);
+    EXPECT_EQ(processes.ran[0].program, "c:\\Program Files\\Windows\\EXPLORER.EXE");
+    EXPECT_EQ(processes.ran[0].parameters, "D:\\");
+    EXPECT_EQ(engine::passNubaInterne(c(), "EXPLORATEUR#[C & calc]#"), "");
+    EXPECT_EQ(processes.ran.size(), 1u);
+    EXPECT_TRUE(processes.interpreted.empty());
+}
+
+TEST_F(Procedures, StartRequestsAreRecordedForTheShell)
+{
+    démarre(base_procédures);
+    EXPECT_EQ(engine::passNubaInterne(c(), "RORAVEZUE ARBRE#[]#"), "");
+    EXPECT_EQ(engine::passNubaInterne(c(), "LANCER CALC.EXE#[]#"), "");
+    EXPECT_EQ(engine::passNubaInterne(c(), "RORAVEZUE#[X]#"), "");
+    EXPECT_EQ(c().mémoire.assistant.exécution_sans_ppasr.find_all([](const auto&) { return true; }),
+              (std::vector<engine::ExécutionDemandée>{{"RORAVEZU.EXE", " ARBRE"}, {"CALC.EXE", ""}}));
+    EXPECT_TRUE(c().mémoire.interruption_consultation);
+}
+
+TEST_F(Procedures, ABridgeAnswerBecomesTheValueOfItsResultEntity)
+{
+    files.add_file("C:\\Kavel\\param.res", "3.5\r\n");
+    démarre(R"(
+entité("go","b","d",[])
+entité("lecteur","s","d",[valeurs(["D"])])
+entité("chemin","s","i",[])
+entité("fait","b","a",[])
+règle("R1",[vr("go")],[é("lecteur",sy("D")),proc(" \"PONTNUBA{concat}",[y("lecteur"),y("lecteur")],["chemin"])])
+règle("R2",[vr("go"),é("chemin",sy("D:\\D"))],[vr("fait")])
+proposition("fait ?")
+)");
+    ASSERT_TRUE(session.répond("OUI"));
+    EXPECT_EQ(session.valeurs_connues(),
+              (std::vector<std::string>{"# go=v", "# lecteur=D", "# chemin=D:\\D", "# fait=v"}));
+}
+
+} // namespace
+} // namespace kavel::testing
