@@ -254,6 +254,30 @@ bool déclenche_conclusions1_proc(Consultation& c, RègleRef r, const Procédure
     }
     if (majuscule.starts_with("VESKINIT") && mc.on_est_dans_la_sous_expertise)
         return true;
+    if (majuscule.starts_with("VESKAFF")) {
+        // The texts of the parameters, one a line: each entity must have a value that has words.
+        std::string texte;
+        bool complet = !p.paramètres.empty();
+        for (std::size_t k = 0; complet && k < p.paramètres.size(); ++k) {
+            std::optional<std::string> morceau;
+            if (const std::string* t = std::get_if<std::string>(&p.paramètres[k]))
+                morceau = *t;
+            else if (const Connue* connue = trouve_base(c, std::get<EntitéRef>(p.paramètres[k])))
+                morceau = texte_de_valeur_commentée(c, connue->valeur);
+            complet = morceau.has_value();
+            texte += (k == 0 ? "" : "\n") + morceau.value_or("");
+        }
+        if (complet) {
+            écrire_commentaire0(c, texte);
+            return true;
+        }
+    }
+    if (majuscule.starts_with("@NUBAAFF")) {
+        const std::string fichier = fichier_répertoire("commenta.txt", c);
+        c.hôte.fichiers().save(fichier, fusion_commentaires_texte(c, 1, p.paramètres));
+        écrire_commentaire0(c, c.hôte.fichiers().read(fichier));
+        return true;
+    }
     if (est_réinitialisation(majuscule)) {
         mc.fin_de_consultation.asserte();
         mc.fin_de_consultation_provoquée.asserte();

@@ -29,4 +29,19 @@ std::optional<Valeur> transforme_valeur(Consultation& c, std::string_view texte,
 /// A value as a line of "param.don".
 std::optional<std::string> transforme_valeur(const Consultation& c, const Valeur& valeur, Type type);
 
+/// The text of a value in a comment; none for a value without words.
+std::optional<std::string> texte_de_valeur_commentée(Consultation& c, const Valeur& valeur);
+/// The comment of the entity for the value it holds now; empty without value or matching comment.
+std::string commentaire_de(Consultation& c, EntitéRef e);
+/// The comments of the entities of `morceaux`, or, when it is empty, of the numbered table from `début` up
+/// to the first missing number, ended by a line end.
+std::string fusion_commentaires_texte(Consultation& c, int début, const std::vector<RefString>& morceaux);
+/// Keeps a comment to be spoken; an empty one changes nothing.
+void écrire_commentaire0(Consultation& c, const std::string& texte);
+
+/// Starts a program given by a command line: brings the library program to the front when it runs, else
+/// starts it from its folder, from where it was found before, or from the first fixed disk that holds it,
+/// with its arguments. Says so and fails when it is nowhere.
+bool kavel_exécute(Consultation& c, const std::string& commande);
+
 } // namespace kavel::engine

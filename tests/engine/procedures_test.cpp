@@ -9,6 +9,8 @@
 namespace kavel::testing {
 namespace {
 
+using engine::Valeur;
+
 using Procedures = Consultation;
 
 constexpr std::string_view base_procédures = R"(
@@ -132,6 +134,56 @@ proposition("fait ?")
     ASSERT_TRUE(session.répond("OUI"));
     EXPECT_EQ(session.valeurs_connues(),
               (std::vector<std::string>{"# go=v", "# lecteur=D", "# chemin=D:\\D", "# fait=v"}));
+}
+
+TEST_F(Procedures, CommentProceduresHandTheirTextToSpeech)
+{
+    démarre(R"(
+entité("couleur","s","d",[valeurs(["rouge","vert"]),
+    commentaire_valeur(sy("vert"),["Vert, comme "]),
+    commentaire_valeur(vide,["La couleur est ",valeur,". "])])
+entité("taille","r","d",[commentaire_valeur(vide,["Taille ",valeur])])
+entité("sans","b","d",[])
+)");
+    const auto couleur = *c().base->entité_nommée("couleur"), taille = *c().base->entité_nommée("taille");
+    const auto sans = *c().base->entité_nommée("sans");
+    engine::insère_base(c(), couleur, Valeur::sy(c().base->symbole("rouge")), engine::Origine::c,
+                        engine::ref_bidon);
+    engine::insère_base(c(), taille, Valeur::r(3.5), engine::Origine::c, engine::ref_bidon);
+    session.commentaires.clear();
+
+    EXPECT_TRUE(
+        engine::déclenche_conclusions1_proc(c(), engine::ref_bidon, {"VESKAFF", {"Bonjour", couleur}, {}}));
+    EXPECT_TRUE(engine::déclenche_conclusions1_proc(c(), engine::ref_bidon,
+                                                    {"@NUBAAFF", {couleur, sans, taille}, {}}));
+    EXPECT_EQ(session.commentaires,
+              (std::vector<std::string>{"Bonjour\nrouge", "La couleur est rouge. Taille 3.5"}));
+    EXPECT_EQ(files.read("C:\\Kavel\\commenta.txt"), "La couleur est rouge. Taille 3.5");
+
+    // Without a value to word, the grouped comment is an outside procedure after all.
+    EXPECT_TRUE(
+        engine::déclenche_conclusions1_proc(c(), engine::ref_bidon, {"VESKAFF", {"Bonjour", sans}, {}}));
+    EXPECT_EQ(session.commentaires.size(), 2u);
+    EXPECT_EQ(files.read("C:\\Kavel\\param.don"), "Bonjour\r\nINCONNU\r\n");
+}
+
+TEST_F(Procedures, AProgramIsStartedFromItsFolderOrFromWhereItWasFound)
+{
+    files.add_drive('C', os::DriveType::fixed);
+    files.add_file("C:\\Apps\\JEU.EXE");
+    EXPECT_TRUE(engine::kavel_exécute(c(), "C:\\Jeux\\Jeu.exe /x"));
+    EXPECT_TRUE(engine::kavel_exécute(c(), "jeu.exe /x"));
+    EXPECT_TRUE(engine::kavel_exécute(c(), "jeu.exe /x"));
+    ASSERT_EQ(processes.started.size(), 3u);
+    EXPECT_EQ(processes.started[0].program, "C:\\JEUX\\JEU.EXE");
+    EXPECT_EQ(processes.started[0].parameters, "/X");
+    EXPECT_EQ(processes.started[1].program, "C:\\Apps\\JEU.EXE");
+    EXPECT_EQ(processes.started[2], processes.started[1]);
+    EXPECT_EQ(c().mémoire.exec_mem.find_all([](const auto&) { return true; }),
+              (std::vector<engine::ProgrammeTrouvé>{{"jeu.exe /x", "C:\\Apps\\JEU.EXE /X"}}));
+    session.phrases.clear();
+    EXPECT_FALSE(engine::kavel_exécute(c(), "absent.exe"));
+    EXPECT_EQ(session.phrases, (std::vector<std::string>{"Désolée, je ne trouve pas le logiciel."}));
 }
 
 } // namespace
