@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kavel::engine {
@@ -25,7 +26,11 @@ struct ChampDuDialogue {
 /// What the run-time procedure dialog shows. Its fields are laid out by the shell's window library.
 struct DialogueProcédure {
     std::string titre;
+    /// The parameter entities, each with the text of its value, shown above the inputs.
+    std::vector<std::pair<std::string, std::string>> informations;
     std::vector<ChampDuDialogue> champs;
+    std::string confirmer;
+    std::string annuler;
 };
 
 /// What the user typed or chose, one text per field in order; nothing when the dialog was cancelled.

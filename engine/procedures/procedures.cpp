@@ -296,9 +296,4 @@ bool déclenche_conclusions1_proc(Consultation& c, RègleRef r, const Procédure
     return true;
 }
 
-void déclenche_procédure_interne(Consultation& c, RègleRef, const Procédure& p)
-{
-    c.hôte.trace("Proced interne=" + p.nom);
-}
-
 } // namespace kavel::engine

@@ -13,8 +13,17 @@ namespace kavel::engine {
 /// none of them.
 bool déclenche_conclusions1_proc(Consultation& c, RègleRef r, const Procédure& p);
 
-/// A procedure whose name begins with "ù": the run-time dialog that asks for its result entities.
-void déclenche_procédure_interne(Consultation& c, RègleRef r, const Procédure& p);
+/// A procedure whose name begins with "ù": a dialog that shows the values of its parameter entities and asks
+/// for those of its result entities, stored when the user confirms. False when the dialog cannot be built.
+bool déclenche_procédure_interne(Consultation& c, RègleRef r, const Procédure& p);
+
+/// What the dialog of such a procedure shows; none when a parameter is a text or has no value to show, or a
+/// result entity is of a kind that cannot be typed or chosen.
+std::optional<DialogueProcédure> description_du_dialogue(Consultation& c, const Procédure& p);
+
+/// Stores what the user gave, one text per result entity, each as a value set by the system. A text that
+/// reads as no value stores nothing for its entity.
+void stocke_résultats(Consultation& c, const Procédure& p, const std::vector<std::string>& réponses);
 
 /// Carries out a built-in command "WORD#[values]#" and gives its answer; fails only for a document that
 /// Windows has no program for.

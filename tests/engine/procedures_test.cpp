@@ -186,5 +186,62 @@ TEST_F(Procedures, AProgramIsStartedFromItsFolderOrFromWhereItWasFound)
     EXPECT_EQ(session.phrases, (std::vector<std::string>{"Désolée, je ne trouve pas le logiciel."}));
 }
 
+class InternalDialog : public Consultation {
+protected:
+    InternalDialog()
+    {
+        files.add_file("C:\\Kavel\\kv.trd", std::string(messages_de_test) + "wxy(189,\"Procédure\",0)\n"
+                                                                            "wxy(1200,\"Annuler\",0)\n"
+                                                                            "wxy(1202,\"Valider\",0)\n");
+        démarre(R"(
+entité("x","b","d",[])
+entité("nom","s","d",[])
+entité("âge","r","d",[])
+entité("ok","b","d",[])
+entité("couleur","s","d",[valeurs(["rouge","vert"])])
+)");
+        engine::insère_base(c(), e("x"), Valeur::v(), engine::Origine::c, engine::ref_bidon);
+    }
+    engine::EntitéRef e(std::string_view nom) { return *c().base->entité_nommée(nom); }
+    engine::Procédure procédure()
+    {
+        return {"\xF9"
+                "fiche",
+                {e("x")},
+                {e("nom"), e("âge"), e("ok"), e("couleur")}};
+    }
+};
+
+TEST_F(InternalDialog, DescribesTheKnownParametersAndTheEntitiesToAskFor)
+{
+    const auto dialogue = engine::description_du_dialogue(c(), procédure());
+    ASSERT_TRUE(dialogue);
+    EXPECT_EQ(dialogue->titre, "Procédure FICHE");
+    EXPECT_EQ(dialogue->informations, (std::vector<std::pair<std::string, std::string>>{{"x", "OUI"}}));
+    ASSERT_EQ(dialogue->champs.size(), 4u);
+    EXPECT_EQ(dialogue->champs[0].genre, engine::GenreQuestion::symbolique);
+    EXPECT_TRUE(dialogue->champs[0].choix.empty());
+    EXPECT_EQ(dialogue->champs[1].genre, engine::GenreQuestion::réelle);
+    EXPECT_EQ(dialogue->champs[2].choix, (std::vector<std::string>{"OUI", "NON"}));
+    EXPECT_EQ(dialogue->champs[3].choix, (std::vector<std::string>{"rouge", "vert"}));
+    EXPECT_EQ(dialogue->confirmer, "Valider");
+
+    engine::Procédure texte = procédure();
+    texte.paramètres = {std::string("un texte")};
+    EXPECT_FALSE(engine::description_du_dialogue(c(), texte));
+    texte.paramètres = {e("ok")};
+    EXPECT_FALSE(engine::description_du_dialogue(c(), texte)) << "a parameter without value";
+}
+
+TEST_F(InternalDialog, StoresWhatReadsAsAValueAndATypedTextIsTheSameSymbolAgain)
+{
+    const std::size_t symboles = c().base->contents().symboles.size();
+    engine::stocke_résultats(c(), procédure(), {"rouge", "12,5", "OUI", "vert"});
+    EXPECT_EQ(session.valeurs_connues(),
+              (std::vector<std::string>{"# x=v", "# nom=rouge", "# ok=v", "# couleur=vert"}));
+    EXPECT_EQ(c().base->contents().symboles.size(), symboles) << "rouge was already a symbol of the base";
+    EXPECT_TRUE(c().mémoire.consultation.contradiction.empty());
+}
+
 } // namespace
 } // namespace kavel::testing
