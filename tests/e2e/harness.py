@@ -19,7 +19,8 @@ from pathlib import Path
 
 SOURCE = Path(os.environ.get("KAVEL_SOURCE", Path(__file__).resolve().parents[2]))
 WINE_RUN = SOURCE / "scripts" / "wine-run"
-PREFIX = SOURCE / "build" / "wine" / "e2e"
+# KAVEL_E2E_PREFIX lets a second run, on a display of its own, keep clear of the first one's programs.
+PREFIX = Path(os.environ.get("KAVEL_E2E_PREFIX", SOURCE / "build" / "wine" / "e2e"))
 
 
 class Timeout(AssertionError):
@@ -140,6 +141,19 @@ class Product:
                                       data["id"], data["visible"], data["process"], tuple(data["rect"]),
                                       data["items"]))
         return windows
+
+    def resources(self, process):
+        """What the Windows process `process` holds: its GDI objects, window-manager objects and kernel handles
+        (-1 where they cannot be read), and the number of its windows."""
+        listing = self.folder.parent / "resources.json"
+        with open(listing, "wb") as output:
+            subprocess.run([str(WINE_RUN), os.environ["KAVEL_PROBE"], "resources", str(process)],
+                           env=self.environment, stdin=subprocess.DEVNULL, stdout=output,
+                           stderr=subprocess.DEVNULL, timeout=60)
+        line = next(line for line in listing.read_text().splitlines() if line.startswith("{"))
+        held = json.loads(line)
+        held["windows"] = sum(1 for window in self.windows() if window.process == process)
+        return held
 
     def window(self, text=None, class_name=None):
         """The visible top-level window of that title or class, once it is there."""

@@ -3,6 +3,8 @@
 // rectangle on the screen and the items of list and combo boxes. Text is UTF-8.
 // kvprobe shortcut LINK TARGET [FOLDER]: makes a shell link, as an installer leaves one, with the
 // shell's own link object; its exit code tells whether it was saved.
+// kvprobe resources PROCESS: prints what the process holds, as one JSON object: its GDI and window-manager
+// objects and its kernel handles; -1 for what the system does not count.
 
 #include "platform/win32/handle.h"
 #include "platform/win32/machine.h"
@@ -15,6 +17,7 @@
 #include <shobjidl.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -106,12 +109,31 @@ bool make_shortcut(const wchar_t* path, const wchar_t* target, const wchar_t* fo
            SUCCEEDED(file->Save(path, TRUE));
 }
 
+int print_resources(DWORD process_id)
+{
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, process_id);
+    if (!process)
+        return 1;
+    // A live process with windows holds some of each: a nought is a count the system does not keep.
+    auto known = [](DWORD count) { return count ? static_cast<long>(count) : -1L; };
+    DWORD handles = 0;
+    GetProcessHandleCount(process, &handles);
+    std::printf("{\"gdi\":%ld,\"user\":%ld,\"handles\":%ld}\n",
+                known(GetGuiResources(process, GR_GDIOBJECTS)),
+                known(GetGuiResources(process, GR_USEROBJECTS)), known(handles));
+    std::fflush(stdout);
+    CloseHandle(process);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
 {
     if (argc >= 4 && std::wstring_view(argv[1]) == L"shortcut")
         return make_shortcut(argv[2], argv[3], argc > 4 ? argv[4] : L"") ? 0 : 1;
+    if (argc >= 3 && std::wstring_view(argv[1]) == L"resources")
+        return print_resources(static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
 
     auto desktop = win32::make_desktop();
     for (os::WindowId top : desktop->top_level_windows()) {
