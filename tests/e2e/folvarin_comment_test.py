@@ -12,7 +12,7 @@ def anywhere(product, control_id):
 
 
 def test_a_selected_document_is_renamed_and_commented(product):
-    documents = documents_folder()
+    documents = documents_folder(product)
     (documents / "Budget 2001.txt").write_bytes(b"1\r\n")
     try:
         program = product.start("folvarin.exe")

@@ -32,15 +32,16 @@ def drag(window, start, end):
     harness.xdotool("mouseup", "1")
 
 
-def documents_folder():
-    for folder in (harness.PREFIX / "drive_c" / "users").glob("*/Documents"):
+def documents_folder(product):
+    """The user's documents folder in the prefix, which is made first on a new machine."""
+    for folder in (product.drive_c() / "users").glob("*/Documents"):
         if folder.parent.name != "Public":
             return folder
     raise AssertionError("no documents folder in the prefix")
 
 
 def test_a_found_document_is_selected_and_saved_on_leaving(product):
-    documents = documents_folder()
+    documents = documents_folder(product)
     (documents / "Budget 2001.txt").write_bytes(b"1\r\n")
     try:
         program = product.start("folvarin.exe")

@@ -45,7 +45,7 @@ def test_a_double_click_starts_the_program(product):
 
 
 def test_the_page_buttons_show_the_last_page(product):
-    documents = documents_folder()
+    documents = documents_folder(product)
     names = [f"Note {i:02}.txt" for i in range(LINES + 3)]
     for name in names:
         (documents / name).write_bytes(b"1\r\n")

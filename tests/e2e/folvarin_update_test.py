@@ -18,7 +18,7 @@ def visible_with(product, control_id):
 
 
 def test_an_update_reports_a_new_document(product):
-    documents = documents_folder()
+    documents = documents_folder(product)
     try:
         program = product.start("folvarin.exe")
         window = product.window(class_name="KavelAgenda")
