@@ -130,7 +130,11 @@ void Index::alimenter_btree(const library::BiblioCtx& biblio, const std::functio
     for (const auto& f : biblio.docu_net)
         ajoute_au_nouveau(f);
     for (auto& [liste, places] : nouveau.listes) {
-        std::ranges::sort(places, [&](Place a, Place b) { return nouveau.précède(a, b); });
+        std::ranges::sort(places, [&](Place a, Place b) {
+            if (++compte % (16 * par_souffle) == 0)
+                respire(); // A long list takes a while to sort.
+            return nouveau.précède(a, b);
+        });
         respire();
     }
     contenu_ = std::move(nouveau);

@@ -146,11 +146,12 @@ void Bibliothèque::ouvre(const std::string& utilisateur)
     ferme();
     const std::string fichier = machine_.chemin(library::fichier_ctx(utilisateur));
     library::BiblioCtx faits;
+    Respiration respire(machine_);
     if (machine_.fichiers.exists(fichier))
-        facts::consult(machine_.fichiers, fichier, faits);
+        facts::consult(machine_.fichiers, fichier, faits, [&] { respire(); });
     faits_ = std::move(faits);
     utilisateur_ = utilisateur;
-    réindexe();
+    réindexe([&] { respire(); });
 }
 
 void Bibliothèque::enregistre()

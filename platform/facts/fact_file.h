@@ -18,9 +18,10 @@ void save(os::Files& files, std::string_view path, const S& section)
 /// Appends the facts of the file to the section (see `consult_text`). A file that cannot be read throws
 /// RuntimeError 7000 plus the system's error code (7002 for a missing one).
 template<Section S>
-void consult(os::Files& files, std::string_view path, S& section)
+void consult(os::Files& files, std::string_view path, S& section,
+             const std::function<void()>& between_lines = {})
 {
-    consult_text(section, files.read(path), path);
+    consult_text(section, files.read(path), path, between_lines);
 }
 
 } // namespace kavel::facts

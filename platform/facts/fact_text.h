@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -278,14 +279,18 @@ void consult_line(S& section, std::string_view line)
 
 /// Appends the facts of a file's bytes, line by line. Every carriage return is dropped and a line feed
 /// ends a line; the last line need not be ended. At the first line that is no fact of the section it
-/// throws RuntimeError with that line's code, keeping the facts of the lines before.
+/// throws RuntimeError with that line's code, keeping the facts of the lines before. `between_lines`,
+/// when given, is called every few hundred lines, so that a long file lets the window's events through.
 template<Section S>
-void consult_text(S& section, std::string_view bytes, std::string_view file_name)
+void consult_text(S& section, std::string_view bytes, std::string_view file_name,
+                  const std::function<void()>& between_lines = {})
 {
+    constexpr std::size_t lines_per_call = 256;
     std::string line;
     std::size_t number = 0;
     auto consult = [&] {
-        ++number;
+        if (++number % lines_per_call == 0 && between_lines)
+            between_lines();
         try {
             consult_line(section, line);
         } catch (const RuntimeError& error) {

@@ -10,6 +10,7 @@
 #include "platform/text/runtime_error.h"
 
 #include "tests/support/fake_machine.h"
+#include "tests/support/quiet_store.h"
 #include <functional>
 
 namespace kavel::explorer::testing {
@@ -28,27 +29,7 @@ struct NoShellHelpers : os::ShellHelpers {
     bool absent = false; ///< As if the helper library were missing.
 };
 
-struct QuietObserver : store::Observer {
-    void traite_événements() override
-    {
-        if (pendant)
-            pendant();
-    }
-    void curseur_attente(bool) override {}
-    void trace(std::string_view) override {}
-    void ouvre_rapport() override {}
-    void ajout_liste_scrolling(std::span<const std::string>) override {}
-    void termine_rapport(std::span<const std::string>) override {}
-    void ouvre_exploration() override {}
-    void ferme_exploration() override {}
-    std::optional<store::Portée> demande_portée(bool) override { return std::nullopt; }
-    bool demande_continuer(std::string_view) override { return true; }
-    void note(std::string_view, std::string_view) override {}
-    void signale_inexistant(std::string_view) override {}
-
-    /// What the window events do while the store lets them through.
-    std::function<void()> pendant;
-};
+using kavel::testing::QuietObserver;
 
 inline library::ConfigBiblio configuration()
 {

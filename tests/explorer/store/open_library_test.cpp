@@ -51,6 +51,22 @@ TEST_F(LibraryTest, AnEmptyLibraryNeverReplacesTheBackup)
     EXPECT_EQ(files.content("C:\\Kavel\\moi.~cx"), "old");
 }
 
+TEST_F(LibraryTest, OpeningALargeLibraryLetsEventsThroughAsItReadsAndSortsIt)
+{
+    library::BiblioCtx large;
+    for (int i = 0; i < 3000; ++i)
+        large.exed.append(
+            Exed{"P" + std::to_string(i * 7919 % 3000), "C:\\P" + std::to_string(i) + ".EXE", ""});
+    write_library("toi", large);
+    fake.clock.step = 30; // Each look at the clock finds the last pause long past.
+    const int before = observer.pumps;
+    bibliothèque().ouvre("toi");
+    // Reading lets events through every few hundred lines, indexing every few hundred items, and so does
+    // sorting the long list.
+    EXPECT_GT(observer.pumps - before, 3000 / 256 + 3000 / 512 + 1);
+    EXPECT_EQ(bibliothèque().index().nb_éléments(Liste::divers()), 3000u);
+}
+
 TEST_F(LibraryTest, AMalformedFileLeavesNoLibraryToSaveOverIt)
 {
     const std::string damaged =
