@@ -3,6 +3,7 @@
 #include "bench/table/figure.h"
 #include "engine/engine.h"
 #include "engine/host.h"
+#include "platform/text/runtime_error.h"
 #include "tests/support/base_source.h"
 #include "tests/support/fake_machine.h"
 #include "tools/kvtool/session.h"
@@ -215,6 +216,25 @@ std::vector<Figure> figures_du_moteur()
                          m.secondes = meilleur_temps(
                              3, [&] { p = std::make_unique<Poste>(); }, [&] { p->démarre(base); });
                          m.réussi = pose_une_question(*p);
+                         return m;
+                     };
+                 }});
+    f.push_back({.nom = "a goal deeper than the engine allows: a runtime error, not a crash",
+                 .taille = 30'000,
+                 .prépare = [](std::size_t n) -> Préparée {
+                     return [base = testing::base_file(but_profond(n))] {
+                         Mesure m;
+                         m.réussi = false;
+                         m.secondes = meilleur_temps(
+                             1, [] {},
+                             [&] {
+                                 Poste p;
+                                 try {
+                                     p.démarre(base);
+                                 } catch (const RuntimeError&) {
+                                     m.réussi = true;
+                                 }
+                             });
                          return m;
                      };
                  }});

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <malloc.h>
+#include <pthread.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +47,31 @@ long départ_du_pic()
     return état_ko("VmRSS");
 }
 
+/// Runs the measurement on a stack as large as the programs link with, since backward chaining recurses once
+/// per rule level.
+Mesure sur_la_pile_du_produit(const Préparée& préparée)
+{
+    constexpr std::size_t pile = 64 << 20;
+    struct Travail {
+        const Préparée& préparée;
+        Mesure mesure;
+    } travail{préparée, {}};
+    pthread_attr_t attributs;
+    pthread_attr_init(&attributs);
+    pthread_attr_setstacksize(&attributs, pile);
+    pthread_t fil;
+    const auto lance = [](void* p) -> void* {
+        auto& t = *static_cast<Travail*>(p);
+        t.mesure = t.préparée();
+        return nullptr;
+    };
+    if (pthread_create(&fil, &attributs, lance, &travail) != 0)
+        _exit(3);
+    pthread_join(fil, nullptr);
+    pthread_attr_destroy(&attributs);
+    return travail.mesure;
+}
+
 struct Résultat {
     Mesure mesure;
     double mégaoctets = 0;
@@ -65,7 +91,7 @@ Résultat mesure_à_part(const Préparée& préparée)
             long pic_ko;
         } message{};
         const long départ = départ_du_pic();
-        message.mesure = préparée();
+        message.mesure = sur_la_pile_du_produit(préparée);
         message.pic_ko = état_ko("VmHWM") - départ;
         if (write(tube[1], &message, sizeof message) != sizeof message)
             _exit(2);
