@@ -368,6 +368,12 @@ BaseContents decode_base(std::string_view bytes, const std::string& file_name)
         r.compteurs.inconnues = l.i32();
         r.compteurs.inconnues_dm = l.i32();
         r.compteurs.catégorie = l.i32();
+        // A count of entities beyond those that the premises name could only come from a damaged file, and
+        // the consultation would count it down past its limits.
+        const auto limite = 2 * static_cast<std::int64_t>(r.prémisses.size()) + 1;
+        for (const std::int64_t compte : {r.total, r.compteurs.inconnues, r.compteurs.inconnues_dm})
+            if (compte < -limite || compte > limite)
+                l.échec("comptes de règle");
         return r;
     });
     const std::uint32_t symboles = l.nombre();
