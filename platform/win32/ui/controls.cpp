@@ -17,6 +17,8 @@ const wchar_t* control_class(ControlKind kind)
     case ControlKind::edit: return L"EDIT";
     case ControlKind::list:
     case ControlKind::drawn_list: return L"LISTBOX";
+    case ControlKind::drop_down: return L"COMBOBOX";
+    case ControlKind::separator: return L"STATIC";
     }
     return L"STATIC";
 }
@@ -54,6 +56,8 @@ unsigned long control_style(const ControlSpec& spec)
         if (spec.kind == ControlKind::drawn_list)
             style |= LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
         break;
+    case ControlKind::drop_down: style |= CBS_DROPDOWNLIST | WS_VSCROLL; break;
+    case ControlKind::separator: style |= SS_ETCHEDHORZ; break;
     }
     return style;
 }
@@ -136,6 +140,11 @@ void list_show_from(Window list, int index)
 int list_first_shown(Window list)
 {
     return static_cast<int>(SendMessageW(list.handle(), LB_GETTOPINDEX, 0, 0));
+}
+
+void drop_down_add(Window list, std::string_view line)
+{
+    SendMessageW(list.handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::widen(line).c_str()));
 }
 
 } // namespace kavel::ui

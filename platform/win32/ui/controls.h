@@ -21,6 +21,9 @@ enum class ControlKind {
     edit,
     list,
     drawn_list, ///< A list whose lines its parent draws, all of one height.
+    drop_down,  ///< A list that opens under a field and allows only a choice among its lines; its text is the
+                ///< choice.
+    separator,  ///< A horizontal line.
 };
 
 struct ControlSpec {
@@ -59,5 +62,8 @@ void list_select(Window list, std::optional<int> index);
 /// Scrolls so that `index` is the first line shown.
 void list_show_from(Window list, int index);
 int list_first_shown(Window list);
+
+/// Adds a line at the end of a drop-down list.
+void drop_down_add(Window list, std::string_view line);
 
 } // namespace kavel::ui

@@ -38,6 +38,8 @@ WORD class_atom(ControlKind kind)
     case ControlKind::centred_label: return 0x0082;
     case ControlKind::list:
     case ControlKind::drawn_list: return 0x0083;
+    case ControlKind::drop_down: return 0x0085;
+    case ControlKind::separator: return 0x0082;
     }
     return 0x0082;
 }
