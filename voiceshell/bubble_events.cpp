@@ -53,6 +53,11 @@ Issue Coquille::interprète(std::string_view phrase, Origine origine)
     // The deductions on show make way for those that the answer brings; they come back if it was none.
     facts::Table<engine::Nommé> déducs = std::exchange(m.assistant.déduc, {});
     const Issue issue = reconnu1(phrase, origine);
+    // A sub-expertise that the phrase asked for, or the return from one, is carried out now: the guarded
+    // step after an answer leaves it pending, and nothing else would take it up.
+    const engine::FaitsConsultation& fc = m.consultation;
+    if (fc.dbo_ouvert && (!fc.faire_appel_expertise.empty() || !fc.faire_retour_expertise.empty()))
+        m_moteur.interprète_cr(m_consultation);
     if (issue == Issue::inconnue && m.assistant.déduc.empty())
         m.assistant.déduc = std::move(déducs);
     if (m_questions == questions && m.assistant.question_à_poser.empty() && issue == Issue::prise)
@@ -61,6 +66,7 @@ Issue Coquille::interprète(std::string_view phrase, Origine origine)
         m_surlignée.reset();
         m_zones.clear();
     }
+    écrit_le_fichier_bulle();
     m_écran.repeint();
     return issue;
 }

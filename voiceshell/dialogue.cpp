@@ -1,8 +1,27 @@
 #include "voiceshell/shell.h"
 
+#include "platform/facts/fact_text.h"
+#include "platform/text/runtime_error.h"
 #include "voiceshell/words.h"
 
 namespace kavel::voiceshell {
+
+namespace {
+
+/// What the bubble file holds: the question on show and the deduction lines.
+struct RéponsesPourNotification {
+    std::string question;
+    std::vector<std::string> réponses;
+    static constexpr auto functor = "les_réponses_pour_notification";
+    auto fields() { return std::tie(question, réponses); }
+};
+struct Déduc {
+    std::string texte;
+    static constexpr auto functor = "déduc";
+    auto fields() { return std::tie(texte); }
+};
+
+} // namespace
 
 Coquille::Coquille(Système& système, Écran& écran, Moteur& moteur)
     : m_système(système), m_écran(écran), m_moteur(moteur), m_pairs(système.bureau),
@@ -163,7 +182,22 @@ void Coquille::la_bulle()
     m_zones.clear();
     m_surlignée.reset();
     trace("QUESTION REPONSE POUR LA BULLE " + qr->texte);
+    écrit_le_fichier_bulle();
     m_écran.repeint();
+}
+
+void Coquille::écrit_le_fichier_bulle()
+{
+    std::string texte;
+    if (m_montrée)
+        texte += facts::term_text(RéponsesPourNotification{m_montrée->texte, m_montrée->réponses}) + "\r\n";
+    for (const engine::Nommé& d : mémoire().assistant.déduc)
+        texte += facts::term_text(Déduc{d.nom}) + "\r\n";
+    try {
+        m_système.fichiers.save(fichier_bulle, texte);
+    } catch (const RuntimeError&) {
+        // Another copy of the shell may hold it; the bubble goes on without its file.
+    }
 }
 
 } // namespace kavel::voiceshell

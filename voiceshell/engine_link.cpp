@@ -1,6 +1,7 @@
 #include "voiceshell/engine_link.h"
 
 #include "engine/engine.h"
+#include "engine/texts/value_texts.h"
 
 namespace kavel::voiceshell {
 
@@ -44,14 +45,11 @@ std::optional<std::string> Nuba::message(engine::Consultation& c, int numéro)
     return engine::le_wxy(c, numéro);
 }
 
-} // namespace kavel::voiceshell
-
-namespace kavel::voiceshell {
-
-std::optional<std::string> Nuba::correspondance(engine::Consultation&, const engine::Connue&)
+std::optional<std::string> Nuba::correspondance(engine::Consultation& c, const engine::Connue& b)
 {
-    // The engine's wording of a deduction comes with its texts.
-    return std::nullopt;
+    if (!c.base)
+        return std::nullopt;
+    return engine::correspondance(c, b.entité, c.base->entité(b.entité).nom, b.valeur);
 }
 
 } // namespace kavel::voiceshell

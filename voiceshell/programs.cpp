@@ -1,5 +1,7 @@
 #include "voiceshell/shell.h"
 
+#include <algorithm>
+
 #include "platform/text/case.h"
 #include "platform/text/path.h"
 #include "voiceshell/launch.h"
@@ -139,10 +141,26 @@ bool Coquille::a_démarré(std::string_view nom) const
 
 void Coquille::fin_de_programme(os::AppId app)
 {
-    for (const ProcessCréé& p : process_créé)
-        if (p.app == app)
-            std::erase_if(window_pid, [&](const WindowPid& w) { return w.processus == p.processus; });
-    std::erase_if(process_créé, [&](const ProcessCréé& p) { return p.app == app; });
+    auto fini = std::ranges::find(process_créé, app, &ProcessCréé::app);
+    if (fini == process_créé.end())
+        return;
+    const std::string nom = fini->nom;
+    std::erase_if(window_pid, [&](const WindowPid& w) { return w.processus == fini->processus; });
+    process_créé.erase(fini);
+    // The library program and the search program change the library: it is read again whatever else
+    // their end leads to.
+    if (m_vocabulaire.est(catégorie::commande, "Kavel Folvkavel", nom)) {
+        trace("FIN FOLVKAVEL RECUE");
+        voir_biblio_init_kv();
+        return;
+    }
+    if (m_vocabulaire.est(catégorie::commande, "Kavel cherche", nom)) {
+        trace("FIN RORAVEZU RECUE");
+        if (m_système.fichiers.exists("roravezu.ok")) {
+            m_système.fichiers.remove("roravezu.ok");
+            voir_biblio_init_kv();
+        }
+    }
 }
 
 } // namespace kavel::voiceshell

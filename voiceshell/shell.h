@@ -150,6 +150,8 @@ public:
     bool réponse_donnée_control();
     bool la_réinitialisation();
     void la_bulle();
+    /// The bubble's file: what it shows, for whoever looks at it from outside.
+    static constexpr auto fichier_bulle = "base.ttt";
 
     // The bubble.
 
@@ -283,6 +285,7 @@ private:
     /// Stops checking that the windows asked to close have gone.
     void ferme_les_vérifications_de_fermeture();
     void scrute_asreval();
+    void écrit_le_fichier_bulle();
     void init_mic_spk();
     Issue répond(const engine::Valeur& valeur, std::string_view code);
     Issue réponse_symbolique(std::string_view phrase);

@@ -89,6 +89,33 @@ TEST(Startup, SetUpProgramsGetTheFilesTextAsTheirArgumentOnly)
     EXPECT_TRUE(d.processus.interprétés.empty());
 }
 
+TEST(Startup, TheLibraryIsReadAgainWhenTheLibraryOrTheSearchProgramEnds)
+{
+    Dossier d;
+    ASSERT_TRUE(d.coquille.démarre("kavel"));
+    for (auto [cat, phrase, commande] :
+         {std::array{"kavel commande", "Kavel ma bibliothèque", "Kavel Folvkavel"},
+          {"kavel commande", "Kavel cherche", "Kavel cherche"}})
+        d.coquille.vocabulaire().expr_min.append({cat, "", phrase, "", commande});
+    auto fin = [&](os::AppId app, const char* nom, std::size_t documents) {
+        std::string ctx;
+        for (std::size_t i = 0; i < documents; ++i)
+            ctx += "docu(\"txt\",\"C:\\\\a.txt\",\"a\")\n";
+        d.fichiers.add_file("C:\\Kavel\\Zoé.ctx", ctx);
+        d.coquille.process_créé.push_front({app, nom, 100});
+        d.coquille.fin_de_programme(app);
+        EXPECT_TRUE(d.coquille.process_créé.empty());
+        return d.coquille.bibliothèque().docu.size();
+    };
+    EXPECT_EQ(fin(1, "Kavel ma bibliothèque", 2), 2u);
+    // The search program leaves its flag file when it found something.
+    EXPECT_EQ(fin(2, "Kavel cherche", 3), 2u);
+    d.fichiers.add_file("C:\\Kavel\\roravezu.ok");
+    EXPECT_EQ(fin(3, "Kavel cherche", 3), 3u);
+    EXPECT_FALSE(d.fichiers.exists("roravezu.ok"));
+    EXPECT_EQ(fin(4, "Bloc-notes", 4), 3u);
+}
+
 TEST(Startup, MissingOrDamagedRequiredFilesAreRuntimeErrors)
 {
     for (const char* fichier :
