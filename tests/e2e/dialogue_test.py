@@ -23,11 +23,14 @@ def prepare(product):
     product.file("Paul.ctx").write_bytes(LIBRARY.encode("cp1252"))
 
 
-def spoken(product):
-    """What the shell handed to the speech side, in order."""
+def speech_log(product):
     path = product.file("kvparole.log")
-    lines = path.read_bytes().decode("cp1252").splitlines() if path.exists() else []
-    return [line[4:] for line in lines if line.startswith("dis ")]
+    return path.read_bytes().decode("cp1252").splitlines() if path.exists() else []
+
+
+def spoken(product):
+    """What the shell handed to the speech side to say, in order."""
+    return [line[4:] for line in speech_log(product) if line.startswith("dis ")]
 
 
 def trace(product):
@@ -87,10 +90,13 @@ class Bubble:
         return 0
 
     def answers(self, count):
-        return harness.wait_for(lambda: len(self.look().lines(ANSWER)) >= count and self.lines(ANSWER),
-                                f"{count} answers in the bubble")
+        # Painted afresh: no answer still lit from a click before.
+        return harness.wait_for(lambda: len(self.look().lines(ANSWER)) >= count and not self.lines(HIGHLIGHT)
+                                and self.lines(ANSWER), f"{count} answers in the bubble")
 
     def click_answer(self, index, count):
+        # Onto the assistant's picture, off the answers: none stays lit from before.
+        harness.xdotool("mousemove", "--sync", str(self.left + 60), str(self.top + 60))
         top, bottom = self.answers(count)[index]
         x, y = self.left + 200, self.top + bottom - 2
         # Highlighting needs a move onto the answer before the press.
@@ -132,28 +138,39 @@ def test_the_page_button_of_the_explorer_shows_its_question(product):
     assert bubble.look().lines(QUESTION)
 
 
-def test_a_consultation_by_clicks_and_phrases_with_going_back(product):
-    bubble = start_with_speech(product, "page", "1")
-    question = "Que voulez-vous faire avec les logiciels de cette page\xa0?"
-    harness.wait_for(lambda: question in spoken(product), "the question to be spoken")
+PAGE_1 = "Que voulez-vous faire avec les logiciels de cette page\xa0?"
 
+
+def test_a_consultation_by_clicks_and_by_phrases(product):
+    bubble = start_with_speech(product, "page", "1")
+    harness.wait_for(lambda: PAGE_1 in spoken(product), "the question to be spoken")
+
+    # An unknown phrase changes nothing; an offered answer said aloud is taken like a click.
+    say(product, "n'importe quoi")
+    harness.wait_for(lambda: "entend n'importe quoi" in speech_log(product), "the phrase to be handed in")
+    assert len(bubble.answers(4)) == 4 and on_show(product) == PAGE_1
+    say(product, "Ranger un logiciel")
+    harness.wait_for(lambda: any(s.startswith("Faites glisser son nom") for s in spoken(product)),
+                     "the advice of the phrase")
+    # The speech of the question was stopped, with the code of a symbolic answer, before the advice was said.
+    log = speech_log(product)
+    assert log.index("arrête 23") < next(i for i, line in enumerate(log) if line.startswith("dis Faites glisser"))
+    harness.wait_for(lambda: bubble.look().lines(DEDUCTION) and not bubble.lines(ANSWER), "the advice in red")
+
+
+def test_going_back_shows_the_question_again(product):
+    bubble = start_with_speech(product, "page", "1")
+    harness.wait_for(lambda: PAGE_1 in spoken(product), "the question to be spoken")
     bubble.click_answer(0, 4)  # Lancer un logiciel
     advice = "Double-cliquez sur son nom dans la liste. Les flèches à côté de la liste font défiler les autres noms."
     harness.wait_for(lambda: advice in spoken(product), "the advice to be spoken")
     harness.wait_for(lambda: bubble.look().lines(DEDUCTION) and not bubble.lines(ANSWER), "the advice in red")
+    product.take_screenshot().rename(product.folder.parent / "conseil.png")
 
-    say(product, "reviens en arrière")  # spelt as the vocabulary spells it
-    harness.wait_for(lambda: spoken(product).count(question) == 2, "the question again")
+    say(product, "reviens en arriere")  # kvparole spells it as the vocabulary does
+    harness.wait_for(lambda: spoken(product).count(PAGE_1) == 2, "the question again")
     assert len(bubble.answers(4)) == 4 and not bubble.lines(DEDUCTION)
-
-    # An unknown phrase changes nothing; an offered answer said aloud is taken like a click.
-    say(product, "n'importe quoi")
-    harness.wait_for(lambda: "entend n'importe quoi" in product.file("kvparole.log").read_bytes().decode("cp1252"),
-                     "the phrase to be handed in")
-    assert len(bubble.answers(4)) == 4 and on_show(product) == question
-    say(product, "Ranger un logiciel")
-    harness.wait_for(lambda: any(s.startswith("Faites glisser son nom") for s in spoken(product)),
-                     "the advice of the phrase")
+    product.take_screenshot().rename(product.folder.parent / "retour.png")
 
 
 def test_a_sub_expertise_asks_its_questions_and_hands_back(product):
@@ -162,15 +179,16 @@ def test_a_sub_expertise_asks_its_questions_and_hands_back(product):
     bubble.click_answer(2, 4)  # Je n'entends rien: the sound and voice expertise
     first = "Entendez-vous un petit bruit quand vous tournez une page de l'agenda\xa0?"
     harness.wait_for(lambda: on_show(product) == first, "the sub-expertise's question")
-    bubble.click_answer(1, 2)  # NON
+    say(product, "NON")
     harness.wait_for(lambda: on_show(product) == "Les autres logiciels font-ils du bruit, une vidéo par exemple\xa0?",
                      "its second question")
-    bubble.click_answer(1, 2)  # NON
+    say(product, "NON")
     harness.wait_for(lambda: any(s.startswith("Le son de l'ordinateur est coupé") for s in spoken(product)),
                      "the sub-expertise's advice")
-    harness.wait_for(lambda: any("expertise" in line and "retour" in line.lower() for line in trace(product))
-                     or bubble.look().lines(DEDUCTION), "the hand back to the caller")
-    assert not bubble.look().lines(ANSWER)
+    harness.wait_for(lambda: bubble.look().lines(DEDUCTION) and not bubble.lines(ANSWER), "the advice in red")
+    # Back in the welcome, whose rule concludes once the sub-expertise has returned.
+    harness.wait_for(lambda: "maj ins base conseil donné" in trace(product), "the caller to conclude")
+    product.take_screenshot().rename(product.folder.parent / "sous-expertise.png")
 
 
 # Bases whose first question comes after a number of red lines, one per deduction.
