@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/text/real.h"
 #include "platform/win32/ui/controls.h"
 #include "platform/win32/ui/cursor.h"
 #include "platform/win32/ui/dialogs.h"
@@ -313,16 +314,15 @@ engine::RéponsesDuDialogue FenêtreBulle::dialogue_procédure(const engine::Dia
     const int yb = ys + 13 * m + 16;
     ui::DialogSpec spec{.title = d.titre, .position = {5, 15}, .size = {345, yb + 20}, .close_box = true};
     for (int k = 0; k < p; ++k) {
-        const engine::InformationDuDialogue& info = d.informations[static_cast<std::size_t>(k)];
+        const auto& [libellé, valeur] = d.informations[static_cast<std::size_t>(k)];
         const int y = 5 + 13 * k;
-        const int largeur = info.genre == engine::GenreQuestion::booléenne    ? 38
-                            : info.genre == engine::GenreQuestion::symbolique ? 150
-                                                                              : 51;
+        // A number takes a narrow field, any other value a wide one.
+        const int largeur = text::parse_real(valeur) ? 51 : 150;
         spec.controls.push_back(
-            {.kind = ui::ControlKind::label, .rect = {5, y, 190, y + 8}, .text = info.libellé});
+            {.kind = ui::ControlKind::label, .rect = {5, y, 190, y + 8}, .text = libellé});
         spec.controls.push_back({.kind = ui::ControlKind::edit,
                                  .rect = {193, y - 2, 193 + largeur, y + 8},
-                                 .text = info.valeur,
+                                 .text = valeur,
                                  .border = true,
                                  .read_only = true});
     }
