@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/reference.h"
 #include "platform/os/clock.h"
 #include "platform/os/files.h"
 #include "platform/os/processes.h"
@@ -49,6 +50,13 @@ public:
 
     /// One line of the developer's trace.
     virtual void trace(std::string_view ligne) = 0;
+    /// One line of the engine's text output, with the entity that it concerns or `ref_bidon`. The
+    /// programs show it nowhere.
+    virtual void écrire_wnd(std::string_view ligne, EntitéRef référence)
+    {
+        (void)ligne;
+        (void)référence;
+    }
     /// Hands a phrase to the speech queue at once.
     virtual void phrase_à_lire(std::string_view phrase) = 0;
     /// Queues a phrase behind those waiting to be spoken and refreshes what shows them.

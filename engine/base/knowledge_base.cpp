@@ -1,6 +1,6 @@
 #include "engine/base/knowledge_base.h"
 
-#include "engine/texts/folding.h"
+#include "platform/text/case.h"
 #include "platform/text/runtime_error.h"
 
 #include <algorithm>
@@ -51,7 +51,7 @@ KnowledgeBase::KnowledgeBase(BaseContents contents) : contents_(std::move(conten
     for (std::size_t rank = 0; rank < contents_.entités.size(); ++rank) {
         const Entité& e = contents_.entités[rank];
         if (!e.nom.empty())
-            par_nom_.try_emplace(clé_de_nom(e.nom), EntitéRef::at_rank(rank));
+            par_nom_.try_emplace(text::index_key(e.nom), EntitéRef::at_rank(rank));
         if (!e.négation.empty())
             par_négation_.try_emplace(e.négation, EntitéRef::at_rank(rank));
     }
@@ -100,7 +100,7 @@ std::optional<EntitéRef> KnowledgeBase::entité_nommée(std::string_view nom) c
 {
     if (nom.empty())
         return std::nullopt;
-    auto found = par_nom_.find(clé_de_nom(nom));
+    auto found = par_nom_.find(text::index_key(nom));
     if (found == par_nom_.end())
         return std::nullopt;
     return found->second;

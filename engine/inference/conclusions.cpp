@@ -1,9 +1,10 @@
 #include "engine/inference/inference.h"
 #include "engine/memory/lookups.h"
 #include "engine/procedures/procedures.h"
-#include "engine/texts/folding.h"
+#include "engine/texts/deduction_lines.h"
 #include "engine/texts/messages.h"
 #include "engine/values/equivalence.h"
+#include "platform/text/case.h"
 
 #include <algorithm>
 
@@ -25,16 +26,17 @@ void demande_retour(Consultation& c, const std::string& nom)
     auto& retours = c.mémoire.consultation.faire_retour_expertise;
     if (retours.first([&](const Nommé& n) { return n.nom == nom; }) != nullptr)
         return;
-    if (!le_wxy(c, 162))
+    const auto retour = le_wxy(c, 162);
+    if (!retour)
         return;
+    ajouter_ligne(c, *retour + text::upper(nom), ref_bidon);
     retours.append({nom});
 }
 
 /// The rule concluded that the entity differs from a symbolic value that it does not hold.
 void déduction_de_différence(Consultation& c, RègleRef r, EntitéRef e, const Valeur& symbole)
 {
-    auto& ds = c.mémoire.consultation.ds;
-    ds.append({e, symbole, r});
+    écrire_si_ds(c, e, symbole, r);
     const auto génération = c.génération;
     décrémente_inconnues_et_candidature_diff(c, e, symbole);
     if (!même_base(c, génération))
@@ -94,7 +96,7 @@ void déclenche_conclusions1(Consultation& c, RègleRef r, const Valeur& conclus
             mc.réinitialisation_auto.append({});
             return;
         }
-        if (mc.on_est_dans_la_sous_expertise && majuscules(conclusion.texte()) == "VESKINIT.RED")
+        if (mc.on_est_dans_la_sous_expertise && text::upper(conclusion.texte()) == "VESKINIT.RED")
             return;
         lis_propositions(c, conclusion.texte());
         return;
@@ -106,8 +108,10 @@ void déclenche_conclusions1(Consultation& c, RègleRef r, const Valeur& conclus
             mc.faire_appel_expertise_différé.append({nom});
             return;
         }
-        if (!le_wxy(c, 163))
+        const auto appel = le_wxy(c, 163);
+        if (!appel)
             return;
+        ajouter_ligne(c, *appel + text::upper(nom), ref_bidon);
         mc.faire_appel_expertise.append({nom});
         return;
     }

@@ -1,5 +1,6 @@
 #include "engine/inference/inference.h"
 #include "engine/memory/lookups.h"
+#include "engine/texts/deduction_lines.h"
 #include "engine/texts/naming.h"
 #include "engine/texts/value_texts.h"
 #include "engine/values/computation.h"
@@ -72,25 +73,6 @@ void voir_déduc(Consultation& c, EntitéRef e, const Valeur& valeur, Origine or
         c.mémoire.assistant.déduc.append({*texte});
 }
 
-/// What a deduction line records besides the line itself: the end of the consultation by its end-code entity.
-void écrire(Consultation& c, EntitéRef e, const Valeur&, Origine origine)
-{
-    const Entité& entité = base(c).entité(e);
-    if (origine == Origine::i || !entité.option_parmi("am") ||
-        !c.mémoire.consultation.réinitialisation_auto.empty())
-        return;
-    const std::string* fin = c.messages.find(1026);
-    if (origine != Origine::c || fin == nullptr || entité.nom != *fin)
-        return;
-    if (!c.mémoire.réserve.insertion_réserve.empty())
-        return;
-    auto& mc = c.mémoire.consultation;
-    mc.code_fin_de_consultation.append({e});
-    mc.fin_de_consultation_provoquée_différée.asserte();
-    mc.fin_de_consultation.asserte();
-    annule_les_roravezues(c);
-}
-
 /// Asserts the value, then lowers the counts and draws the rules that it decides.
 void maj_insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source,
                      bool décr)
@@ -131,8 +113,10 @@ void maj_base1(Consultation& c, EntitéRef e, const Valeur& valeur, Origine orig
     const bool silencieuse = entité.option_parmi("dvi");
     const std::string nom = entité.nom;
     const std::string commentaire = entité.commentaires.valeur.value_or(std::string());
-    if (origine == Origine::i && c.mémoire.consultation.redirection_engagée && !silencieuse)
+    if (origine == Origine::i && c.mémoire.consultation.redirection_engagée && !silencieuse) {
+        écrire1(c, " - ", nom, valeur, e);
         return; // The proposition reader queues it.
+    }
     if (!silencieuse) {
         if (auto forme = équivalence(c, ref_bidon, e, valeur))
             if (const std::string texte = texte_liste_a(c, *forme); !texte.empty())

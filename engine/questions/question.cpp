@@ -1,8 +1,8 @@
 #include "engine/engine.h"
 #include "engine/inference/inference.h"
 #include "engine/memory/lookups.h"
-#include "engine/texts/folding.h"
 #include "engine/texts/messages.h"
+#include "platform/text/case.h"
 
 #include <algorithm>
 
@@ -39,14 +39,14 @@ std::optional<std::string> texte_de_question(Consultation& c, EntitéRef e)
     if (!sans_mot(entité.question))
         return entité.question;
     if (entité.type == Type::booléen) {
-        const char initiale = nom.empty() ? ' ' : majuscules(nom.substr(0, 1))[0];
+        const char initiale = nom.empty() ? ' ' : text::upper(nom.substr(0, 1))[0];
         if (std::string_view("AEIOUY").find(initiale) != std::string_view::npos)
             if (auto m = le_wxy(c, 192))
                 return *m + nom + " ?";
         if (auto m = le_wxy(c, 65))
             return *m + nom + " ?";
     }
-    const std::string mot = majuscules(premier_mot(nom));
+    const std::string mot = text::upper(premier_mot(nom));
     if (mot == "LA" || mot == "UNE")
         return "Quelle est " + nom + " ?";
     if (auto m = le_wxy(c, 66))

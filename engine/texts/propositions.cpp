@@ -3,10 +3,11 @@
 #include "engine/consultation.h"
 #include "engine/inference/inference.h"
 #include "engine/memory/lookups.h"
-#include "engine/texts/folding.h"
+#include "engine/texts/deduction_lines.h"
 #include "engine/texts/messages.h"
 #include "engine/values/calendar.h"
 #include "engine/values/computation.h"
+#include "platform/text/case.h"
 
 #include <cstdlib>
 
@@ -88,7 +89,7 @@ void différence_énoncée(Consultation& c, EntitéRef e, const Valeur& v)
             c.mémoire.consultation.ds.append({e, v, ref_bidon});
         return;
     }
-    c.mémoire.consultation.ds.append({e, v, ref_bidon});
+    écrire_si_ds(c, e, v, ref_bidon);
     décrémente_inconnues_et_candidature_diff(c, e, v);
 }
 
@@ -153,7 +154,7 @@ EntitéRef traite_proposition(Consultation& c, const std::string& texte)
         const std::size_t fin = texte.find(' ', début);
         const std::string jeton = texte.substr(début, fin == std::string::npos ? fin : fin - début);
         const std::string* non = c.messages.find(1004);
-        if (non != nullptr && fin != std::string::npos && majuscules(jeton) == majuscules(*non))
+        if (non != nullptr && fin != std::string::npos && text::upper(jeton) == text::upper(*non))
             if (auto e = c.base->entité_nommée(std::string_view(texte).substr(fin + 1))) {
                 maj_base0(c, *e, Valeur::f());
                 return *e;

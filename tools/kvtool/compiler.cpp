@@ -1,7 +1,7 @@
 #include "tools/kvtool/compiler.h"
 
 #include "engine/base/term.h"
-#include "engine/texts/folding.h"
+#include "platform/text/case.h"
 #include "platform/text/runtime_error.h"
 
 #include <algorithm>
@@ -195,7 +195,7 @@ void Compilateur::déclare_entité(const Terme& t)
     const std::string& nom = texte(t.arguments[0], "nom");
     if (par_nom_.contains(nom))
         erreur(t, "entité déclarée deux fois « " + nom + " »");
-    const std::string clé = clé_de_nom(nom);
+    const std::string clé = text::index_key(nom);
     if (auto autre = par_clé_.find(clé); autre != par_clé_.end())
         erreur(t, "« " + nom + " » et « " + autre->second + " » ne se distinguent pas");
     par_clé_.emplace(clé, nom);

@@ -1,6 +1,6 @@
 #include "tools/kvtool/consult.h"
 
-#include "engine/texts/folding.h"
+#include "platform/text/case.h"
 #include "platform/text/runtime_error.h"
 #include "tools/kvtool/disk.h"
 #include "tools/kvtool/session.h"

@@ -37,6 +37,7 @@ public:
     os::Shell& shell() override { return shell_; }
     os::Processes& processus() override { return processes_; }
     void trace(std::string_view ligne) override { traces.emplace_back(ligne); }
+    void écrire_wnd(std::string_view ligne, engine::EntitéRef) override { sortie.emplace_back(ligne); }
     void phrase_à_lire(std::string_view phrase) override { phrases.emplace_back(phrase); }
     void lire_phrase(std::string_view phrase) override { phrases.emplace_back(phrase); }
     void commentaire(std::string_view texte) override { commentaires.emplace_back(texte); }
@@ -50,6 +51,8 @@ public:
     engine::RéponsesDuDialogue dialogue_procédure(const engine::DialogueProcédure&) override { return {}; }
 
     std::vector<std::string> traces;
+    /// The engine's text output, which the consultation does not print.
+    std::vector<std::string> sortie;
     std::vector<std::string> phrases;
     std::vector<std::string> commentaires;
     std::vector<std::string> documents;

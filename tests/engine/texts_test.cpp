@@ -1,0 +1,127 @@
+#include "tests/engine/engine_fixture.h"
+
+#include "engine/texts/deduction_lines.h"
+#include "engine/texts/messages.h"
+#include "platform/text/runtime_error.h"
+
+#include <gmock/gmock.h>
+
+namespace kavel::testing {
+namespace {
+
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::SizeIs;
+
+TEST(Messages, TheFirstTextOfANumberWinsAndEscapesAreRead)
+{
+    engine::Messages messages;
+    messages.consult("wxy(1004,\"NON\",0)\r\nwxy(7,\"deux\\nlignes \\\"ici\\\"\",-3)\n", "kv.trd");
+    messages.consult("wxy(1004,\"PAS\",0)\nwxy(8,\"\",1)", "init.trd");
+    EXPECT_EQ(*messages.find(1004), "NON");
+    EXPECT_EQ(*messages.find(7), "deux\nlignes \"ici\"");
+    EXPECT_EQ(*messages.find(8), "");
+    EXPECT_EQ(messages.find(9), nullptr);
+}
+
+TEST(Messages, ABadLineIsAnErrorThatNamesItsFileAndLine)
+{
+    engine::Messages messages;
+    try {
+        messages.consult("wxy(1,\"un\",0)\nwxy(2,trois,0)\n", "kv.trd");
+        FAIL();
+    } catch (const RuntimeError& error) {
+        EXPECT_GE(error.code(), 1400);
+        EXPECT_LT(error.code(), 1500);
+        EXPECT_THAT(error.message(), ::testing::HasSubstr("kv.trd"));
+        EXPECT_THAT(error.message(), ::testing::HasSubstr("2"));
+    }
+    EXPECT_EQ(*messages.find(1), "un"); // the lines before the bad one are kept
+}
+
+using DeductionLines = Consultation;
+
+std::string mots(std::size_t n)
+{
+    std::string texte;
+    for (std::size_t k = 0; k < n; ++k)
+        texte += (k == 0 ? "mot" : " mot") + std::to_string(k);
+    return texte;
+}
+
+/// The text again from wrapped lines: each line's blanks trimmed, the lines joined by one blank.
+std::string sans_retrait(const std::vector<std::string>& lignes)
+{
+    std::string texte;
+    for (const std::string& l : lignes) {
+        const std::size_t début = l.find_first_not_of(' ');
+        texte += (texte.empty() ? "" : " ") + l.substr(début);
+    }
+    return texte;
+}
+
+TEST_F(DeductionLines, AreLaidOutWithinTheWidth)
+{
+    const std::string n92(92, 'N');
+    const std::string n60(60, 'N');
+    const std::string v60(60, 'V');
+    const std::string v150(150, 'V');
+    struct Cas {
+        std::string nom, valeur;
+        std::vector<std::string> lignes;
+    } const cas[] = {
+        {"pluie", "forte", {" DED : pluie=forte"}},
+        {n92, "X", {" DED : " + n92 + "=X"}},                            // 101 characters: whole
+        {n92 + "N", "X", {" * : " + n92 + "N=X"}},                       // 102: shortened prefix
+        {n60, v60, {" DED : " + n60 + "=", std::string(40, ' ') + v60}}, // the value right-justified
+        {"pluie", v150, {" DED : pluie=", v150.substr(0, 101), v150.substr(101)}},
+    };
+    for (const Cas& k : cas) {
+        session.sortie.clear();
+        engine::écrire2(c(), engine::préfixe_déduction, k.nom, "=", k.valeur, engine::ref_bidon);
+        EXPECT_EQ(session.sortie, k.lignes) << k.nom.size() << " + " << k.valeur.size();
+    }
+}
+
+TEST_F(DeductionLines, WrapALongTextOnIndentedLinesAndCutAWordTooLongForOne)
+{
+    for (const std::string& texte : {mots(60), std::string(250, 'x') + " fin", "a " + std::string(99, 'y')}) {
+        session.sortie.clear();
+        engine::écrire2(c(), engine::préfixe_déduction, texte, "", "", engine::ref_bidon);
+        ASSERT_THAT(session.sortie, SizeIs(::testing::Gt(1u)));
+        for (std::size_t k = 0; k < session.sortie.size(); ++k) {
+            EXPECT_LE(session.sortie[k].size(), engine::largeur_ligne);
+            EXPECT_NE(session.sortie[k].find_first_not_of(' '), std::string::npos);
+            if (k > 0) {
+                EXPECT_TRUE(session.sortie[k].starts_with("   ")) << session.sortie[k];
+            }
+        }
+        std::string attendu = " DED : " + texte;
+        std::string obtenu = sans_retrait(session.sortie);
+        std::erase(attendu, ' ');
+        std::erase(obtenu, ' ');
+        EXPECT_EQ(obtenu, attendu);
+    }
+}
+
+TEST_F(DeductionLines, TellRealsDifferencesAndTheEndOfTheConsultation)
+{
+    démarre(R"(
+        entité("taux","r","a",[])
+        entité("couleur","s","a",[valeurs(["rouge","vert","bleu"])])
+        entité("FIN DE CONSULTATION","b","a",[])
+        entité("muet","b","d",[])
+        règle("R1",[],[é("taux",r(3.5)),vr("muet")])
+        règle("R2",[],[di("couleur",sy("rouge"))])
+        règle("R3",[],[di("couleur",sy("rouge"))])
+        règle("R4",[],[vr("FIN DE CONSULTATION")])
+        fait(numérique_double)
+    )");
+    EXPECT_THAT(session.sortie, ElementsAre(" DED : taux=3.500000", " DED : couleur différent de rouge",
+                                            " DED : FIN DE CONSULTATION"));
+    EXPECT_EQ(c().mémoire.consultation.ds.size(), 2u);
+    EXPECT_TRUE(c().mémoire.consultation.fin_de_consultation);
+}
+
+} // namespace
+} // namespace kavel::testing
