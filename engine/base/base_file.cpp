@@ -1,50 +1,68 @@
 #include "engine/base/base_file.h"
 
+#include "platform/database/database.h"
+#include "platform/database/term.h"
 #include "platform/text/runtime_error.h"
 
-#include <bit>
-#include <cstring>
+#include <unordered_map>
 
-// A base file is a header line, then each chain in order. Numbers are little-endian; a text is its length and
-// its bytes; a value is its form followed by its parts.
+// A base file is a database of named chains: one record per entity in "chain_o", per rule in "chain_r", per
+// symbol text in "chain_s", the initial propositions in "begbegbeg", the saved facts in "chain_v", and the
+// tree "DICO". Records point at each other by their database references; in memory a record's reference is
+// its rank in its chain.
 
 namespace kavel::engine {
 
 namespace {
 
-constexpr std::string_view entête = "KAVEL BASE 1\n";
 constexpr int code_fichier_invalide = 6110;
-constexpr std::uint32_t plus_grand_nombre = 1u << 28; ///< No chain or text is that long.
+
+namespace chaîne {
+constexpr std::string_view entités = "chain_o";
+constexpr std::string_view règles = "chain_r";
+constexpr std::string_view symboles = "chain_s";
+constexpr std::string_view propositions = "begbegbeg";
+constexpr std::string_view faits = "chain_v";
+} // namespace chaîne
+
+namespace genre {
+constexpr std::string_view entité = "o";
+constexpr std::string_view règle = "r";
+constexpr std::string_view symbole = "s";
+constexpr std::string_view proposition = "begbeg";
+constexpr std::string_view fait = "sav";
+} // namespace genre
+
+constexpr std::string_view arbre = "DICO";
+
+/// The database references of the records of each kind, by rank.
+struct Références {
+    std::vector<database::Ref> entités, règles, symboles;
+};
+
+/// A reference below the first record's is a marker and is stored as it is.
+template<typename Ref>
+database::Ref référence_stockée(const std::vector<database::Ref>& par_rang, Ref r)
+{
+    if (r.number() < Ref::at_rank(0).number() || r.rank() >= par_rang.size())
+        return database::Ref(r.number());
+    return par_rang[r.rank()];
+}
 
 class Écriture {
 public:
-    void u8(std::uint8_t n) { octets_ += static_cast<char>(n); }
-    void u32(std::uint32_t n)
-    {
-        for (int i = 0; i < 4; ++i)
-            octets_ += static_cast<char>((n >> (8 * i)) & 0xFF);
-    }
-    void i32(std::int32_t n) { u32(static_cast<std::uint32_t>(n)); }
-    void réel(double d)
-    {
-        const auto bits = std::bit_cast<std::uint64_t>(d);
-        u32(static_cast<std::uint32_t>(bits));
-        u32(static_cast<std::uint32_t>(bits >> 32));
-    }
-    void texte(std::string_view t)
-    {
-        u32(static_cast<std::uint32_t>(t.size()));
-        octets_ += t;
-    }
-    template<typename Ref>
-    void ref(Ref r)
-    {
-        u32(r.number());
-    }
+    explicit Écriture(const Références& refs) : refs_(refs) {}
+
+    void u8(std::uint8_t n) { w_.byte(n); }
+    void i32(std::int32_t n) { w_.u32(static_cast<std::uint32_t>(n)); }
+    void texte(std::string_view t) { w_.text(t); }
+    void ref(EntitéRef r) { w_.ref(référence_stockée(refs_.entités, r)); }
+    void ref(RègleRef r) { w_.ref(référence_stockée(refs_.règles, r)); }
+    void ref(SymboleRef r) { w_.ref(référence_stockée(refs_.symboles, r)); }
     template<typename T, typename F>
     void liste(const std::vector<T>& éléments, F&& un)
     {
-        u32(static_cast<std::uint32_t>(éléments.size()));
+        w_.count(éléments.size());
         for (const T& e : éléments)
             un(e);
     }
@@ -59,10 +77,11 @@ public:
             texte(std::get<std::string>(p));
         }
     }
-    std::string& octets() { return octets_; }
+    std::string prend() { return w_.take(); }
 
 private:
-    std::string octets_;
+    const Références& refs_;
+    database::TermWriter w_;
 };
 
 void Écriture::valeur(const Valeur& v)
@@ -70,7 +89,7 @@ void Écriture::valeur(const Valeur& v)
     u8(static_cast<std::uint8_t>(v.forme()));
     switch (v.forme()) {
     case Forme::sy: ref(v.symbole()); return;
-    case Forme::r: réel(v.réel()); return;
+    case Forme::r: w_.real(v.réel()); return;
     case Forme::l: liste(v.symboles(), [&](SymboleRef s) { ref(s); }); return;
     case Forme::da:
     case Forme::he:
@@ -112,55 +131,47 @@ void Écriture::valeur(const Valeur& v)
     }
 }
 
+/// The rank of each record of a kind, by its database reference.
+using Rangs = std::unordered_map<std::uint32_t, std::uint32_t>;
+
+struct RangsParGenre {
+    Rangs entités, règles, symboles;
+};
+
 class Lecture {
 public:
-    Lecture(std::string_view octets, const std::string& fichier) : reste_(octets), fichier_(fichier) {}
+    Lecture(std::string_view octets, const std::string& fichier, const RangsParGenre& rangs)
+        : r_(octets, fichier), fichier_(fichier), rangs_(rangs)
+    {
+    }
 
     [[noreturn]] void échec(const char* quoi) const
     {
         throw RuntimeError(code_fichier_invalide, fichier_ + ": fichier de base invalide (" + quoi + ")");
     }
-    std::string_view prend(std::size_t n)
-    {
-        if (reste_.size() < n)
-            échec("fin inattendue");
-        std::string_view morceau = reste_.substr(0, n);
-        reste_.remove_prefix(n);
-        return morceau;
-    }
-    std::uint8_t u8() { return static_cast<std::uint8_t>(prend(1)[0]); }
-    std::uint32_t u32()
-    {
-        const std::string_view o = prend(4);
-        std::uint32_t n = 0;
-        for (int i = 3; i >= 0; --i)
-            n = (n << 8) | static_cast<std::uint8_t>(o[i]);
-        return n;
-    }
-    std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
-    double réel()
-    {
-        const std::uint64_t bas = u32();
-        const std::uint64_t haut = u32();
-        return std::bit_cast<double>(bas | (haut << 32));
-    }
-    std::uint32_t nombre()
-    {
-        const std::uint32_t n = u32();
-        if (n > plus_grand_nombre || n > reste_.size())
-            échec("longueur");
-        return n;
-    }
-    std::string texte() { return std::string(prend(nombre())); }
+    std::uint8_t u8() { return r_.byte(); }
+    std::int32_t i32() { return static_cast<std::int32_t>(r_.u32()); }
+    double réel() { return r_.real(); }
+    std::string texte() { return r_.text(); }
+    /// A reference to a record of the kind, or a marker.
     template<typename Ref>
     Ref ref()
     {
-        return Ref(u32());
+        const std::uint32_t n = r_.u32();
+        if (n < Ref::at_rank(0).number())
+            return Ref(n);
+        const Rangs& rangs = std::is_same_v<Ref, EntitéRef>  ? rangs_.entités
+                             : std::is_same_v<Ref, RègleRef> ? rangs_.règles
+                                                             : rangs_.symboles;
+        const auto trouvé = rangs.find(n);
+        if (trouvé == rangs.end())
+            échec("référence sans enregistrement");
+        return Ref::at_rank(trouvé->second);
     }
     template<typename T, typename F>
     std::vector<T> liste(F&& un)
     {
-        std::vector<T> éléments(nombre());
+        std::vector<T> éléments(r_.count());
         for (T& e : éléments)
             e = un();
         return éléments;
@@ -172,11 +183,12 @@ public:
             return ref<EntitéRef>();
         return texte();
     }
-    bool fini() const { return reste_.empty(); }
+    void fin() const { r_.expect_end(); }
 
 private:
-    std::string_view reste_;
+    database::TermReader r_;
     const std::string& fichier_;
+    const RangsParGenre& rangs_;
 };
 
 Valeur Lecture::valeur(int profondeur)
@@ -326,10 +338,24 @@ Entité lis_entité(Lecture& l)
 
 std::string encode_base(const BaseContents& contents)
 {
-    Écriture w;
-    w.octets() += entête;
-    w.liste(contents.entités, [&](const Entité& e) { écris_entité(w, e); });
-    w.liste(contents.règles, [&](const Règle& r) {
+    database::Database db;
+    Références refs;
+    // Every record gets its reference first, since entities and rules point at each other.
+    for (std::size_t k = 0; k < contents.entités.size(); ++k)
+        refs.entités.push_back(db.chain_insertz(chaîne::entités, genre::entité, {}));
+    for (std::size_t k = 0; k < contents.règles.size(); ++k)
+        refs.règles.push_back(db.chain_insertz(chaîne::règles, genre::règle, {}));
+    for (const std::string& s : contents.symboles)
+        refs.symboles.push_back(
+            db.chain_insertz(chaîne::symboles, genre::symbole, database::TermWriter().text(s).take()));
+    for (std::size_t k = 0; k < contents.entités.size(); ++k) {
+        Écriture w(refs);
+        écris_entité(w, contents.entités[k]);
+        db.ref_replace(genre::entité, refs.entités[k], w.prend());
+    }
+    for (std::size_t k = 0; k < contents.règles.size(); ++k) {
+        const Règle& r = contents.règles[k];
+        Écriture w(refs);
         w.texte(r.nom);
         w.liste(r.conclusions, [&](const Valeur& v) { w.valeur(v); });
         w.liste(r.prémisses, [&](const Valeur& v) { w.valeur(v); });
@@ -338,51 +364,83 @@ std::string encode_base(const BaseContents& contents)
         w.i32(r.compteurs.inconnues);
         w.i32(r.compteurs.inconnues_dm);
         w.i32(r.compteurs.catégorie);
-    });
-    w.u32(static_cast<std::uint32_t>(contents.symboles.size()));
-    for (const std::string& s : contents.symboles)
-        w.texte(s);
-    w.liste(contents.propositions, [&](const std::string& p) { w.texte(p); });
-    w.liste(contents.faits, [&](const std::string& f) { w.texte(f); });
-    return std::move(w.octets());
+        db.ref_replace(genre::règle, refs.règles[k], w.prend());
+    }
+    for (const std::string& p : contents.propositions)
+        db.chain_insertz(chaîne::propositions, genre::proposition,
+                         database::TermWriter().text(p).ref(database::dummy_ref).take());
+    for (const std::string& f : contents.faits)
+        db.chain_insertz(chaîne::faits, genre::fait, database::TermWriter().text(f).take());
+    const std::pair<std::string_view, std::string_view> chaînes[] = {
+        {chaîne::entités, genre::entité},   {chaîne::règles, genre::règle},
+        {chaîne::symboles, genre::symbole}, {chaîne::propositions, genre::proposition},
+        {chaîne::faits, genre::fait},
+    };
+    for (const auto& [nom, genre] : chaînes)
+        if (!db.has_chain(nom)) // every chain exists, even empty
+            db.term_delete(nom, db.chain_insertz(nom, genre, {}));
+    db.create_tree(arbre);
+    return database::encode(db);
 }
 
 BaseContents decode_base(std::string_view bytes, const std::string& file_name)
 {
-    Lecture l(bytes, file_name);
-    if (!bytes.starts_with(entête))
-        l.échec("en-tête");
-    l.prend(entête.size());
+    const database::Database db = database::decode(bytes, file_name);
+    const auto termes = [&](std::string_view nom) { return db.chain_terms(nom); };
+    const auto o = termes(chaîne::entités);
+    const auto r = termes(chaîne::règles);
+    const auto s = termes(chaîne::symboles);
+    RangsParGenre rangs;
+    const auto numérote = [](Rangs& rangs, const std::vector<database::Ref>& refs) {
+        rangs.reserve(refs.size());
+        for (std::size_t k = 0; k < refs.size(); ++k)
+            rangs.emplace(refs[k].number(), static_cast<std::uint32_t>(k));
+    };
+    numérote(rangs.entités, o);
+    numérote(rangs.règles, r);
+    numérote(rangs.symboles, s);
+
     BaseContents contents;
-    contents.entités = l.liste<Entité>([&] { return lis_entité(l); });
-    contents.règles = l.liste<Règle>([&] {
-        Règle r;
-        r.nom = l.texte();
-        r.conclusions = l.liste<Valeur>([&] { return l.valeur(); });
-        r.prémisses = l.liste<Valeur>([&] { return l.valeur(); });
-        r.total = l.i32();
+    contents.entités.reserve(o.size());
+    for (const database::Ref ref : o) {
+        Lecture l(db.ref_term(genre::entité, ref), file_name, rangs);
+        contents.entités.push_back(lis_entité(l));
+        l.fin();
+    }
+    contents.règles.reserve(r.size());
+    for (const database::Ref ref : r) {
+        Lecture l(db.ref_term(genre::règle, ref), file_name, rangs);
+        Règle& règle = contents.règles.emplace_back();
+        règle.nom = l.texte();
+        règle.conclusions = l.liste<Valeur>([&] { return l.valeur(); });
+        règle.prémisses = l.liste<Valeur>([&] { return l.valeur(); });
+        règle.total = l.i32();
         const std::uint8_t état = l.u8();
         if (état > static_cast<std::uint8_t>(État::sélectionnable))
             l.échec("état de règle");
-        r.compteurs.état = static_cast<État>(état);
-        r.compteurs.inconnues = l.i32();
-        r.compteurs.inconnues_dm = l.i32();
-        r.compteurs.catégorie = l.i32();
+        règle.compteurs.état = static_cast<État>(état);
+        règle.compteurs.inconnues = l.i32();
+        règle.compteurs.inconnues_dm = l.i32();
+        règle.compteurs.catégorie = l.i32();
         // A count of entities beyond those that the premises name could only come from a damaged file, and
         // the consultation would count it down past its limits.
-        const auto limite = 2 * static_cast<std::int64_t>(r.prémisses.size()) + 1;
-        for (const std::int64_t compte : {r.total, r.compteurs.inconnues, r.compteurs.inconnues_dm})
+        const auto limite = 2 * static_cast<std::int64_t>(règle.prémisses.size()) + 1;
+        for (const std::int64_t compte :
+             {règle.total, règle.compteurs.inconnues, règle.compteurs.inconnues_dm})
             if (compte < -limite || compte > limite)
                 l.échec("comptes de règle");
-        return r;
-    });
-    const std::uint32_t symboles = l.nombre();
-    for (std::uint32_t n = 0; n < symboles; ++n)
-        contents.symboles.push_back(l.texte());
-    contents.propositions = l.liste<std::string>([&] { return l.texte(); });
-    contents.faits = l.liste<std::string>([&] { return l.texte(); });
-    if (!l.fini())
-        l.échec("octets en trop");
+        l.fin();
+    }
+    const auto un_texte = [&](std::string_view genre, database::Ref ref) {
+        database::TermReader t(db.ref_term(genre, ref), file_name);
+        return t.text();
+    };
+    for (const database::Ref ref : s)
+        contents.symboles.push_back(un_texte(genre::symbole, ref));
+    for (const database::Ref ref : termes(chaîne::propositions))
+        contents.propositions.push_back(un_texte(genre::proposition, ref));
+    for (const database::Ref ref : termes(chaîne::faits))
+        contents.faits.push_back(un_texte(genre::fait, ref));
     return contents;
 }
 

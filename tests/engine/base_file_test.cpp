@@ -1,4 +1,5 @@
 #include "engine/base/base_file.h"
+#include "platform/database/database.h"
 #include "platform/text/runtime_error.h"
 #include "tests/support/base_source.h"
 
@@ -10,15 +11,41 @@ namespace kavel::testing {
 namespace {
 
 constexpr std::string_view source = R"(
-entité("PLUIE","b","d",[])
-entité("SORTIE","b","a",[])
-règle("R1",[fo("PLUIE")],[vr("SORTIE")])
+    entité("il pleut","b","m",[question("Pleut-il ?")])
+    entité("conseil","s","a",[valeurs(["parapluie","rien"]),négation("pas de conseil")])
+    règle("R1",[vr("il pleut")],[é("conseil",sy("parapluie"))])
+    règle("R2",[fo("il pleut")],[é("conseil",sy("rien"))])
+    proposition("conseil ?")
+    fait(date_origine(2000))
 )";
 
-TEST(BaseFile, ReadsBackWhatItWrote)
+TEST(BaseFile, IsADatabaseOfChainsWhoseRecordsPointAtEachOther)
 {
-    const std::string bytes = base_file(source);
-    EXPECT_EQ(engine::encode_base(engine::decode_base(bytes, "test.kv")), bytes);
+    const engine::BaseContents contenu = compiled(source);
+    const std::string octets = engine::encode_base(contenu);
+
+    const database::Database db = database::decode(octets, "test.kv");
+    EXPECT_EQ(db.chain_terms("chain_o").size(), 2u);
+    EXPECT_EQ(db.chain_terms("chain_r").size(), 2u);
+    EXPECT_EQ(db.chain_terms("chain_s").size(), contenu.symboles.size());
+    EXPECT_EQ(db.chain_terms("begbegbeg").size(), 1u);
+    EXPECT_EQ(db.chain_terms("chain_v").size(), contenu.faits.size());
+    EXPECT_TRUE(db.has_tree("DICO"));
+
+    EXPECT_EQ(engine::decode_base(octets, "test.kv"), contenu);
+}
+
+TEST(BaseFile, ADamagedFileIsAnErrorThatNamesIt)
+{
+    std::string octets = engine::encode_base(compiled(source));
+    octets[octets.size() / 2] ^= 0x20;
+    try {
+        engine::decode_base(octets, "test.kv");
+        FAIL();
+    } catch (const RuntimeError& error) {
+        EXPECT_NE(error.message().find("test.kv"), std::string::npos) << error.message();
+    }
+    EXPECT_THROW(engine::decode_base(octets.substr(0, 10), "test.kv"), RuntimeError);
 }
 
 TEST(BaseFile, RefusesRuleCountsThatNoPremisesCouldGive)
