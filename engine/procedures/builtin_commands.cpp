@@ -1,8 +1,8 @@
 #include "engine/procedures/procedures.h"
 
-#include "engine/texts/folding.h"
 #include "platform/os/processes.h"
 #include "platform/os/shell.h"
+#include "platform/text/case.h"
 
 #include <array>
 #include <cctype>
@@ -81,7 +81,7 @@ constexpr std::string_view adresse_de_départ = "https://www.example.org/";
 
 std::optional<std::string> cherche(Consultation& c, const std::string& dossier, std::string_view nom)
 {
-    const std::string voulu = majuscules(nom);
+    const std::string voulu = text::upper(nom);
     std::vector<std::string> à_voir{dossier};
     // Depth first, in listing order: the folders of one listing are visited in order before the later ones.
     while (!à_voir.empty()) {
@@ -94,7 +94,7 @@ std::optional<std::string> cherche(Consultation& c, const std::string& dossier, 
             continue;
         }
         for (const os::Entry& entrée : entrées)
-            if (!entrée.is_folder && majuscules(entrée.name) == voulu)
+            if (!entrée.is_folder && text::upper(entrée.name) == voulu)
                 return courant + "\\" + voulu;
         for (auto entrée = entrées.rbegin(); entrée != entrées.rend(); ++entrée)
             if (entrée->is_folder && !entrée->is_link && entrée->name != "." && entrée->name != "..")
@@ -189,7 +189,7 @@ std::optional<std::string> passNubaInterne(Consultation& c, std::string_view com
     if (const auto lecteur = valeurs_de(commande, "CDROM"))
         return fichier_choisi(c, std::string(*lecteur) + ":\\").value_or("inconnu");
     if (const auto fichier = valeurs_de(commande, "TYPEDESOFT")) {
-        const std::string ext = majuscules(extension(*fichier));
+        const std::string ext = text::upper(extension(*fichier));
         return ext == ".EXE" || ext == ".COM" || ext == ".BAT" ? "exécutable" : "fichier";
     }
     if (const auto valeurs = valeurs_de(commande, "CHERCHE LOGICIEL")) {

@@ -1,8 +1,8 @@
 #include "engine/engine.h"
 #include "engine/memory/lookups.h"
 #include "engine/procedures/procedures.h"
-#include "engine/texts/folding.h"
 #include "engine/texts/messages.h"
+#include "platform/text/case.h"
 #include "platform/text/real.h"
 
 // The dialog of an internal procedure: the shell draws it, the engine describes it and stores what the user
@@ -100,7 +100,7 @@ std::optional<DialogueProcédure> description_du_dialogue(Consultation& c, const
     if (!annuler)
         return std::nullopt;
     const std::string nom = p.nom.starts_with('\xF9') ? p.nom.substr(1) : p.nom;
-    dialogue.titre = *titre + " " + majuscules(nom);
+    dialogue.titre = *titre + " " + text::upper(nom);
     dialogue.confirmer = *confirmer;
     dialogue.annuler = *annuler;
     return dialogue;

@@ -1,7 +1,7 @@
 #include "engine/procedures/procedures.h"
 
-#include "engine/texts/folding.h"
 #include "platform/os/processes.h"
+#include "platform/text/case.h"
 
 // Starting a program by name. The command is split after its ".EXE": the program is started directly, and
 // what follows goes to it as its arguments.
@@ -17,7 +17,7 @@ struct LigneDeCommande {
 
 std::optional<LigneDeCommande> découpe(const std::string& ligne)
 {
-    const std::size_t exe = majuscules(ligne).find(".EXE");
+    const std::size_t exe = text::upper(ligne).find(".EXE");
     if (exe == std::string::npos)
         return std::nullopt;
     std::string arguments = ligne.substr(exe + 4);
@@ -54,7 +54,7 @@ bool kavel_exécute(Consultation& c, const std::string& commande)
 {
     if (commande.find("folvkavel.exe &&&&&") != std::string::npos && c.hôte.activer_application("Folvkavel"))
         return true;
-    const std::string majuscule = majuscules(commande);
+    const std::string majuscule = text::upper(commande);
     const auto ligne = découpe(majuscule);
     if (ligne && ligne->programme.find_last_of("\\/:") != std::string::npos && démarre(c, *ligne))
         return true;

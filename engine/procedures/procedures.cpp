@@ -3,9 +3,9 @@
 #include "engine/control/subexpertise.h"
 #include "engine/inference/inference.h"
 #include "engine/memory/lookups.h"
-#include "engine/texts/folding.h"
 #include "engine/texts/messages.h"
 #include "engine/texts/naming.h"
+#include "platform/text/case.h"
 #include "platform/text/real.h"
 
 #include <string_view>
@@ -170,9 +170,9 @@ void procédure_externe(Consultation& c, RègleRef r, const Procédure& p)
     const bool différée = mot == "#";
     if (mot == "#" || mot == "@" || mot == "!")
         nom = après_premier_mot(nom);
-    if (majuscules(premier_mot(nom)) == "VISU" && !après_premier_mot(nom).empty())
+    if (text::upper(premier_mot(nom)) == "VISU" && !après_premier_mot(nom).empty())
         nom = après_premier_mot(nom);
-    const std::string commande = majuscules(nom);
+    const std::string commande = text::upper(nom);
 
     std::string don;
     for (const RefString& paramètre : p.paramètres)
@@ -247,7 +247,7 @@ bool déclenche_conclusions1_proc(Consultation& c, RègleRef r, const Procédure
     if (mc.fin_de_consultation_provoquée)
         return true;
     const std::string& nom = p.nom;
-    const std::string majuscule = majuscules(nom);
+    const std::string majuscule = text::upper(nom);
     if (nom.starts_with(ouverture_fichier)) {
         c.hôte.ouvrir_document(std::string_view(nom).substr(ouverture_fichier.size()));
         return true;
@@ -286,7 +286,7 @@ bool déclenche_conclusions1_proc(Consultation& c, RègleRef r, const Procédure
         // The restart replaces the base: the firing that led here sees it and stops.
         return c.hôte.réinitialisation();
     }
-    if (p.paramètres.empty() && majuscules(premier_mot(nom)) != "VISU" && !nom.starts_with('#') &&
+    if (p.paramètres.empty() && text::upper(premier_mot(nom)) != "VISU" && !nom.starts_with('#') &&
         mc.procédure_déclenchée_une_fois.first([&](const Nommé& n) { return n.nom == nom; }) != nullptr)
         return true;
     if (majuscule.starts_with(pont) && majuscule.ends_with('}') && majuscule.size() > pont.size() + 1 &&
