@@ -86,6 +86,21 @@ TEST_F(ToblTest, FollowsARealShortcut)
     EXPECT_STRCASEEQ(second, (target + "&&&&&").c_str());
 }
 
+TEST_F(ToblTest, LongTargetAndWorkingFolderComeWhole)
+{
+    // A target as long as a path may be, and a working folder longer still: together they exceed what
+    // two ordinary path buffers hold.
+    std::string target = folder + "\\" + std::string(259 - folder.size() - 5, 'p') + ".exe";
+    ASSERT_EQ(target.size(), 259u);
+    CloseHandle(CreateFileW(widen(target).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    std::string working_folder = "C:";
+    while (working_folder.size() < 400)
+        working_folder += "\\dossier de travail";
+    make_shortcut(folder + "\\Long.lnk", target, working_folder);
+
+    EXPECT_STRCASEEQ(lnk((folder + "\\Long.lnk").c_str()), (target + "&&&&&" + working_folder).c_str());
+}
+
 TEST_F(ToblTest, ProgramsReachItThroughTheShellHelpers)
 {
     auto helpers = make_shell_helpers();
@@ -124,6 +139,10 @@ TEST_F(ToblTest, ShortcutThatCannotBeFollowedLeavesAMark)
         CloseHandle(read);
         EXPECT_EQ(mark.substr(0, got), "erreur\r\n");
     }
+    // Where the mark cannot be written, the answer is the same.
+    std::filesystem::remove(folder + "\\sgotpath.tst");
+    CreateDirectoryW(widen(folder + "\\sgotpath.tst").c_str(), nullptr);
+    EXPECT_STREQ(lnk((folder + "\\absent.lnk").c_str()), "ERREUR&&&&&uuu");
     SetCurrentDirectoryW(widen(std::filesystem::path(folder).parent_path().string()).c_str());
 }
 
