@@ -42,6 +42,15 @@ TEST_F(Dialogue, YesNoQuestionIsSpokenShownAndAnsweredByClick)
     EXPECT_THAT(banc.coquille.dernière_réponse_pour, ElementsAre(Scénario::entité(1), Scénario::entité(0)));
 }
 
+TEST_F(Dialogue, SubExpertiseConcludedFromAClickIsCalledAtOnce)
+{
+    banc.scénario.appel_après_réponse = "son et voix";
+    démarre({{"Il pleut ?"}, {"Du vent ?"}});
+    ASSERT_TRUE(banc.clique("OUI"));
+    EXPECT_EQ(banc.scénario.appels_faits, 1);
+    EXPECT_EQ(banc.question(), "Du vent ?");
+}
+
 TEST_F(Dialogue, PhrasesThatAnswerAndPhrasesThatDoNot)
 {
     struct Cas {

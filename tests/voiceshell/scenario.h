@@ -43,6 +43,8 @@ public:
     }
     bool interprète_cr(engine::Consultation& c) override
     {
+        if (c.mémoire.consultation.faire_appel_expertise.retract_first())
+            appels_faits++;
         c.mémoire.consultation.question_posée.clear();
         c.mémoire.assistant.question_à_poser.clear();
         for (std::size_t i = 0; i < questions.size(); ++i) {
@@ -66,7 +68,11 @@ public:
     {
         réponses.push_back({e, v});
     }
-    void chainage_avant_pur_simple(engine::Consultation&) override {}
+    void chainage_avant_pur_simple(engine::Consultation& c) override
+    {
+        if (!appel_après_réponse.empty())
+            c.mémoire.consultation.faire_appel_expertise.append({appel_après_réponse});
+    }
     void chainage_avant(engine::Consultation& c) override { interprète_cr(c); }
     bool annulation(engine::Consultation&, engine::EntitéRef e) override
     {
@@ -98,6 +104,9 @@ public:
     std::vector<Question> questions;
     std::vector<Réponse> réponses;
     std::vector<std::string> démarrées;
+    /// A sub-expertise that each answer concludes to call, and how many calls were carried out.
+    std::string appel_après_réponse;
+    int appels_faits = 0;
 };
 
 class ÉcranNoté : public Écran {
