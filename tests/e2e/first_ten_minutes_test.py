@@ -1,5 +1,6 @@
 """A newcomer's first ten minutes, from the zip of the product on a computer that has never run Kavel: she
-unpacks it on her desktop, starts the explorer, chooses her name, files a program that she has installed,
+unpacks it on her desktop, starts the explorer, asks the assistant on the cover why she hears nothing,
+chooses her name, files a program that she has installed,
 quits and saves, starts again and finds it where she put it, asks the assistant from the page, answers her,
 and starts the program by a phrase typed into the speech side."""
 
@@ -15,8 +16,10 @@ FIRST_FOUND = (80, 40)  # the first line of the left page
 FIRST_FILED = (400, 45)  # the first line of the right page's first category, "Jeux"
 QUIT = (574, 456)
 ASSISTANT = (370, 451)  # the button "Kavel" at the bottom of the right page
-# In the assistant's bubble: the second answer to her question about the filed programs.
-SECOND_ANSWER = (200, 89)
+WELCOME = (90, 450)  # the button "Kavel" on the cover
+# In the assistant's bubble: the first, second and third answers offered.
+FIRST_ANSWER, SECOND_ANSWER, THIRD_ANSWER = (165, 73), (172, 88), (200, 89)
+CLOSE_BUBBLE = 1
 TYPED_PHRASE, SAY = 11, 12  # the speech side's typing field and its button
 SAVE = 10016  # "OUI" in the question "Enregistrer les modifications ?"
 
@@ -53,14 +56,16 @@ def has_child(product, window, class_name):
     return any(w.parent == window.handle and w.class_name == class_name for w in product.windows())
 
 
-def open_the_agenda(product):
-    """Starts the explorer and chooses the first user on its start screen."""
+def start_the_explorer(product):
     program = product.start("folvarin.exe")
     agenda = product.window(class_name="KavelAgenda")
     harness.wait_for(lambda: has_child(product, agenda, "couverture"), "the start screen")
+    return program, agenda
+
+
+def choose_the_first_user(product, agenda):
     product.click(agenda, at=FIRST_USER)
     harness.wait_for(lambda: has_child(product, agenda, "KavelListe"), "the agenda's lists")
-    return program, agenda
 
 
 def quit_and_save(product, program, agenda):
@@ -76,20 +81,38 @@ def trace(product):
     return path.read_bytes().decode("cp1252") if path.exists() else ""
 
 
+def answer(product, bubble, at, then):
+    """Clicks an answer in the bubble and waits for what the assistant says next."""
+    product.click(bubble, at=at)
+    harness.wait_for(lambda: then in trace(product), repr(then))
+
+
 def test_first_ten_minutes(product):
     drive_c = product.drive_c()
     install_a_program(product, drive_c)
     product.unpack(os.environ["KAVEL_ZIP"], desktop(drive_c) / "Kavel à essayer")
 
-    # The first start makes the users and finds the program; she files it among her games.
-    program, agenda = open_the_agenda(product)
+    # At the first start the cover offers a diagnosis; the sound is looked into by a sub-expertise.
+    program, agenda = start_the_explorer(product)
+    product.click(agenda, at=WELCOME)
+    bubble = product.window(class_name="KavelBulle")
+    harness.wait_for(lambda: "Qu'est-ce qui ne va pas" in trace(product), "the welcome")
+    answer(product, bubble, THIRD_ANSWER, "Entendez-vous un petit bruit")  # "Je n'entends rien"
+    answer(product, bubble, SECOND_ANSWER, "Les autres logiciels font-ils du bruit")  # "NON"
+    answer(product, bubble, FIRST_ANSWER, "Les bruits de l'agenda sont les fichiers")  # "OUI"
+    product.click(harness.wait_for(lambda: product.control(bubble, CLOSE_BUBBLE), "the bubble's close button"))
+    product.wait_gone(bubble)
+
+    # The first start made the users and found the program; she files it among her games.
+    choose_the_first_user(product, agenda)
     assert b'"Carnet","C:\\\\PROGRAM FILES\\\\CARNET\\\\CARNET.EXE"' in product.file("moi.ctx").read_bytes()
     drag(agenda, FIRST_FOUND, (450, 60))
     quit_and_save(product, program, agenda)
     assert b'exe("Jeux","Carnet",' in product.file("moi.ctx").read_bytes()
 
     # Started again, the program is where she filed it: a double click there opens it.
-    program, agenda = open_the_agenda(product)
+    program, agenda = start_the_explorer(product)
+    choose_the_first_user(product, agenda)
     product.double_click(agenda, at=FIRST_FILED)
     carnet = product.window(text="Carnet d'essai")
     product.click(carnet, at=(150, 8))  # its title bar
@@ -101,8 +124,7 @@ def test_first_ten_minutes(product):
     bubble = product.window(class_name="KavelBulle")
     harness.wait_for(lambda: "Que voulez-vous faire avec vos logiciels rangés" in trace(product),
                      "the assistant's question")
-    product.click(bubble, at=SECOND_ANSWER)
-    harness.wait_for(lambda: "suivi de son nom, par exemple" in trace(product), "her advice")
+    answer(product, bubble, SECOND_ANSWER, "suivi de son nom, par exemple")  # "Le lancer à la voix"
 
     # The speech side takes typed phrases; she starts the program by its name.
     product.start("kvparole.exe")
