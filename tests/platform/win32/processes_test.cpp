@@ -79,8 +79,9 @@ TEST(WindowsClockTest, TicksNeverGoBack)
 {
     auto clock = make_clock();
     auto before = clock->ticks();
-    clock->sleep(30);
-    EXPECT_GE(clock->ticks() - before, 20);
+    // The tick count moves in steps of up to 16 ms.
+    clock->sleep(100);
+    EXPECT_GE(clock->ticks() - before, 80);
     auto now = clock->now();
     EXPECT_GE(now.year, 2020);
     EXPECT_TRUE(now.month >= 1 && now.month <= 12);
