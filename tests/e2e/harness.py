@@ -222,6 +222,9 @@ class Product:
                 process.wait()
         subprocess.run(["wineserver", "-w"], env=environment, capture_output=True, timeout=60)
         self.log.close()
+        if self.prefix != PREFIX:
+            # Some 700 MB that other tests' explorers would otherwise walk through the working copy's drive.
+            shutil.rmtree(self.prefix, ignore_errors=True)
 
 
 def xdotool(*arguments):
