@@ -73,9 +73,8 @@ bool Coquille::application_sel(std::string_view ligne)
 
 bool Coquille::tente_interprète_cr()
 {
-    // A call of a sub-expertise, or a return from one, that the answer concluded is carried out by this very
-    // step: left pending, it would wait for a phrase that a user who only clicks never gives.
-    if (!mémoire().consultation.dbo_ouvert)
+    const engine::FaitsConsultation& fc = mémoire().consultation;
+    if (!fc.dbo_ouvert || !fc.faire_appel_expertise.empty() || !fc.faire_retour_expertise.empty())
         return true;
     return m_moteur.interprète_cr(m_consultation);
 }
