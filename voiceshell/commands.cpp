@@ -2,6 +2,7 @@
 
 #include "platform/facts/fact_file.h"
 #include "platform/text/case.h"
+#include "platform/text/path.h"
 #include "voiceshell/launch.h"
 #include "voiceshell/lists.h"
 #include "voiceshell/words.h"
@@ -339,11 +340,25 @@ Issue Coquille::élément_nommé(std::string_view nom, bool de_l_utilisateur)
         return Issue::prise;
     }
     if (nom_d_expertise(nom) && m_système.fichiers.exists("programmes\\" + std::string(nom) + ".kav")) {
+        facts::clear(démonstration);
         prépare();
         déclenchement_expertise.emplace_back(nom);
+        voir_dem(nom);
         return Issue::prise;
     }
     return Issue::inconnue;
+}
+
+void Coquille::voir_dem(std::string_view nom)
+{
+    os::Files& f = m_système.fichiers;
+    const std::string fichier = std::string(text::without_extension(nom)) + ".dem";
+    trace("DEMMMMMM " + f.current_folder() + " " + fichier);
+    if (!f.exists(fichier))
+        return;
+    trace("ok dem existe");
+    facts::clear(démonstration);
+    facts::consult(f, fichier, démonstration);
 }
 
 void Coquille::tes_déductions()

@@ -14,6 +14,7 @@
 #include "library/users.h"
 #include "platform/os/desktop.h"
 #include "voiceshell/bubble_layout.h"
+#include "voiceshell/demonstration.h"
 #include "voiceshell/engine_link.h"
 #include "voiceshell/generators.h"
 #include "voiceshell/parental.h"
@@ -276,6 +277,9 @@ public:
     std::deque<ListeDemandée> listes_demandées;
     /// Expertises asked for by voice, to start when the current speech ends.
     std::deque<std::string> déclenchement_expertise;
+    /// Loads the demonstration script of an expertise, when it has one.
+    void voir_dem(std::string_view nom);
+    Démonstration démonstration;
 
 private:
     const engine::Mémoire& mémoire_const() const { return m_consultation.mémoire; }

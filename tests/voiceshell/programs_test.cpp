@@ -162,6 +162,11 @@ TEST(Launch, SpokenExpertiseStartsWhenTheCommandIsDone)
     b.coquille.interprète("Kavel jeux", Origine::parole);
     EXPECT_THAT(b.scénario.démarrées, ElementsAre("kavel|kavel", "jeux|jeux"));
     EXPECT_TRUE(b.coquille.mémoire().parole_wav);
+    EXPECT_TRUE(b.coquille.démonstration.expression_libre.empty()) << "no jeux.dem";
+
+    b.fichiers.add_file("C:\\Kavel\\jeux.dem", "expression_libre(\"Bonjour\")\n");
+    b.coquille.interprète("Kavel jeux", Origine::parole);
+    EXPECT_EQ(b.coquille.démonstration.expression_libre.size(), 1u);
 }
 
 } // namespace
