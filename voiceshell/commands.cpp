@@ -1,5 +1,6 @@
 #include "voiceshell/shell.h"
 
+#include "engine/texts/naming.h"
 #include "platform/facts/fact_file.h"
 #include "platform/text/case.h"
 #include "platform/text/path.h"
@@ -262,6 +263,24 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
     if (nommé) {
         if (Issue issue = élément_nommé(nom, de_l_utilisateur); issue != Issue::inconnue)
             return issue;
+    }
+    if (nommé) {
+        // An entity of the running knowledge base that the whole phrase names becomes true, as if the user
+        // had answered it.
+        fin_de_l_attente();
+        m.interruption_consultation.retire_tous();
+        m.dialogue.ppasr.clear();
+        if (std::optional<engine::EntitéRef> e = engine::trouve_e(m_consultation, phrase)) {
+            m.assistant.question_à_poser.clear();
+            m.consultation.question_posée.clear();
+            m.consultation.fin_de_consultation.retire_tous();
+            m.consultation.fin_de_consultation_provoquée.retire_tous();
+            m.consultation.interruption_utilisateur.retire_tous();
+            m_moteur.insère_réponse(m_consultation, *e, engine::Valeur::v());
+            dernière_question_posée = *e;
+            m_moteur.chainage_avant_pur_simple(m_consultation);
+            return tente_interprète_cr() ? Issue::prise : Issue::échec;
+        }
     }
     if (m_vocabulaire.est(catégorie::dialogue, "phrase précédente", phrase) && numéro_phrase_kavellis &&
         *numéro_phrase_kavellis > 1) {

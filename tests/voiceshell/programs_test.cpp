@@ -164,6 +164,8 @@ TEST(Launch, SpokenExpertiseStartsWhenTheCommandIsDone)
     EXPECT_TRUE(b.coquille.mémoire().parole_wav);
     EXPECT_TRUE(b.coquille.démonstration.expression_libre.empty()) << "no jeux.dem";
 
+    // Within an expertise of recordings commands are refused: this one ends first.
+    b.coquille.mémoire().parole_wav.retire_tous();
     b.fichiers.add_file("C:\\Kavel\\jeux.dem", "expression_libre(\"Bonjour\")\n");
     b.coquille.interprète("Kavel jeux", Origine::parole);
     EXPECT_EQ(b.coquille.démonstration.expression_libre.size(), 1u);
