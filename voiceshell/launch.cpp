@@ -45,7 +45,13 @@ bool voir_crochets(std::string_view libellé, std::string_view nom)
 {
     if (!a_un_mot(nom))
         return false;
-    return libellé == nom || libellé.ends_with(" [" + std::string(nom) + "]");
+    if (libellé == nom)
+        return true;
+    // Any text, then " [", the name and "]", without building that text for every label.
+    if (libellé.size() < nom.size() + 3 || !libellé.ends_with(']'))
+        return false;
+    const std::string_view avant = libellé.substr(0, libellé.size() - 1);
+    return avant.ends_with(nom) && avant.substr(0, avant.size() - nom.size()).ends_with(" [");
 }
 
 bool exécutable(std::string_view u)
