@@ -45,7 +45,7 @@ struct Silence : Observer, os::Shell, os::ShellHelpers, os::Sound {
     void curseur_attente(bool) override {}
     void trace(std::string_view) override {}
     void ouvre_rapport() override {}
-    void ajout_liste_scrolling(std::span<const std::string>) override {}
+    void ajout_liste_scrolling(std::span<const std::string>, bool) override {}
     void termine_rapport(std::span<const std::string>) override {}
     void ouvre_exploration() override {}
     void ferme_exploration() override {}

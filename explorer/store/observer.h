@@ -25,8 +25,9 @@ public:
 
     /// Opens the modifications window. `termine_rapport` always follows, even after an error.
     virtual void ouvre_rapport() = 0;
-    /// Adds these lines to its list of found items and scrolls to them.
-    virtual void ajout_liste_scrolling(std::span<const std::string> trouvés) = 0;
+    /// Adds these lines to its list of found items and scrolls so that the last 13 lines are in view; when
+    /// the last line is a program's, a list of more than 15 lines shows its last 12.
+    virtual void ajout_liste_scrolling(std::span<const std::string> trouvés, bool finit_par_un_programme) = 0;
     /// Lists what has vanished, sorts both lists, shows the count and the close button.
     /// The store plays the sound.
     virtual void termine_rapport(std::span<const std::string> disparus) = 0;

@@ -121,7 +121,7 @@ bool mise_à_jour_exe(const Machine& machine, library::BiblioCtx& faits,
             continue;
         const std::string nom = noms.changer_nom(p.nom);
         nouveaux.exed.push_back({nom, p.cible, p.dossier_travail});
-        rapport.trouvé(nom + " (" + p.cible + ")");
+        rapport.programme_trouvé(nom + " (" + p.cible + ")");
     }
 
     // Filed programs whose shortcut is gone, reported once per target.

@@ -27,8 +27,15 @@ Rapport::~Rapport()
     }
 }
 
+void Rapport::programme_trouvé(std::string ligne)
+{
+    trouvé(std::move(ligne));
+    finit_par_un_programme_ = true;
+}
+
 void Rapport::trouvé(std::string ligne)
 {
+    finit_par_un_programme_ = false;
     trouvés_.push_back(std::move(ligne));
     if (machine_.horloge.ticks() - montrés_à_ >= intervalle_ms)
         montre_les_trouvés();
@@ -39,14 +46,19 @@ void Rapport::montre_les_trouvés()
     montrés_à_ = machine_.horloge.ticks();
     if (fenêtre_ == Fenêtre::aucune || montrés_ == trouvés_.size())
         return;
-    machine_.observer.ajout_liste_scrolling(std::span(trouvés_).subspan(montrés_));
+    machine_.observer.ajout_liste_scrolling(std::span(trouvés_).subspan(montrés_), finit_par_un_programme_);
     montrés_ = trouvés_.size();
 }
 
-bool Rapport::change_la_bibliothèque() const
+std::vector<std::string_view> Rapport::raisons_des_modifs() const
 {
-    return !trouvés_.empty() || !exe_supprimés_.empty() || !docu_supprimés_.empty() ||
-           !lnk_supprimés_.empty();
+    std::vector<std::string_view> raisons;
+    raisons.insert(raisons.end(), exe_supprimés_.size(), "suppression exe");
+    raisons.insert(raisons.end(), docu_supprimés_.size(), "suppression docu");
+    raisons.insert(raisons.end(), lnk_supprimés_.size(), "suppression lnk");
+    if (!trouvés_.empty())
+        raisons.emplace_back("suppression élém décou");
+    return raisons;
 }
 
 void Rapport::termine()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -98,12 +99,15 @@ public:
 
     /// Shown within a few milliseconds, with the lines found meanwhile.
     void trouvé(std::string ligne);
+    /// The same for a newly found program, whose list keeps its last 12 lines in view once it is long.
+    void programme_trouvé(std::string ligne);
     void exe_supprimé(std::string ligne) { exe_supprimés_.push_back(std::move(ligne)); }
     void docu_supprimé(std::string ligne) { docu_supprimés_.push_back(std::move(ligne)); }
     void lnk_supprimé(std::string ligne) { lnk_supprimés_.push_back(std::move(ligne)); }
 
-    /// Whether the library lost or gained anything that the user is told of.
-    bool change_la_bibliothèque() const;
+    /// Why the library changed, one reason for each vanished item (programs, documents, shortcuts, in this
+    /// order) and one for the found items; none when nothing was found or lost.
+    std::vector<std::string_view> raisons_des_modifs() const;
     /// Completes the window; later calls do nothing.
     void termine();
 
@@ -114,6 +118,7 @@ private:
     Fenêtre fenêtre_;
     std::vector<std::string> trouvés_;
     std::size_t montrés_ = 0;
+    bool finit_par_un_programme_ = false;
     std::int64_t montrés_à_ = 0;
     std::vector<std::string> exe_supprimés_, docu_supprimés_, lnk_supprimés_;
     bool terminé_ = false;

@@ -9,6 +9,15 @@ namespace kavel::store {
 
 namespace {
 
+/// Notes each reason that the report gives for a change of the library; whether it gave any.
+bool note_les_modifs(Bibliothèque& bibliothèque, const Rapport& rapport)
+{
+    const auto raisons = rapport.raisons_des_modifs();
+    for (std::string_view raison : raisons)
+        bibliothèque.voir_il_y_a_eu_des_modifs(raison);
+    return !raisons.empty();
+}
+
 /// One update from its start to its end: the wait cursor, the report, and afterwards an index that matches
 /// the library and a modified flag that tells whether the library changed, however the update ends.
 class MiseÀJour {
@@ -37,7 +46,8 @@ public:
             return;
         Respiration respire(store_.machine);
         store_.bibliothèque.réindexe([&] { respire(); });
-        if (changé || rapport.change_la_bibliothèque())
+        // A change that the report does not show (a rename, a preselection) still counts.
+        if (!note_les_modifs(store_.bibliothèque, rapport) && changé)
             store_.bibliothèque.voir_il_y_a_eu_des_modifs("mise à jour");
         rapport.termine();
     }
@@ -174,8 +184,7 @@ void signale_rapport_en_attente(Store& store)
         rapport.docu_supprimé(l.texte);
     for (const auto& l : listing.lnk_supprimé)
         rapport.lnk_supprimé(l.texte);
-    if (rapport.change_la_bibliothèque())
-        store.bibliothèque.voir_il_y_a_eu_des_modifs("suppression élém décou");
+    note_les_modifs(store.bibliothèque, rapport);
     rapport.termine();
 }
 

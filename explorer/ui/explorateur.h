@@ -56,7 +56,7 @@ public:
     void curseur_attente(bool attente) override;
     void trace(std::string_view ligne) override;
     void ouvre_rapport() override;
-    void ajout_liste_scrolling(std::span<const std::string> trouvés) override;
+    void ajout_liste_scrolling(std::span<const std::string> trouvés, bool finit_par_un_programme) override;
     void termine_rapport(std::span<const std::string> disparus) override;
     void ouvre_exploration() override;
     void ferme_exploration() override;

@@ -319,13 +319,15 @@ void Explorateur::ouvre_rapport()
     app_.pump();
 }
 
-void Explorateur::ajout_liste_scrolling(std::span<const std::string> trouvés)
+void Explorateur::ajout_liste_scrolling(std::span<const std::string> trouvés, bool finit_par_un_programme)
 {
     if (!trouvés_)
         return;
     wl::list_add_all(trouvés_, trouvés);
     const int n = wl::list_count(trouvés_);
-    if (n > lignes_visibles_rapport)
+    if (finit_par_un_programme && n > 15)
+        wl::list_show_from(trouvés_, n - 12);
+    else if (n > lignes_visibles_rapport)
         wl::list_show_from(trouvés_, n - lignes_visibles_rapport);
 }
 

@@ -2,6 +2,7 @@
 #include "explorer/store/update_steps.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "tests/explorer/store/store_fixture.h"
 
@@ -81,10 +82,17 @@ TEST_F(ProgramsUpdateTest, TheShortcutsDecideWhichProgramsStayComeAndGo)
     EXPECT_EQ(observer.found,
               (std::vector<std::string>{"Calc (C:\\WINDOWS\\SYSTEM32\\CALC.EXE)", "Run (C:\\RUN.EXE)",
                                         "Jeu (C:\\B.EXE)", "Jeu (3) (C:\\JEUX\\A.EXE)"}));
+    EXPECT_TRUE(observer.found_ends_with_a_program)
+        << "a long list of programs keeps its last 12 lines in view";
     EXPECT_EQ(observer.gone, (std::vector<std::string>{"Jeu (Jeux)"}));
     EXPECT_EQ(shown(Liste::divers()).size(), 6u);
     EXPECT_TRUE(shown(Liste::programmes("Jeux")).empty());
     EXPECT_TRUE(store().bibliothèque.il_y_a_eu_des_modifs());
+    std::vector<std::string> reasons;
+    std::ranges::copy_if(observer.traces, std::back_inserter(reasons),
+                         [](const std::string& line) { return line.starts_with("il_y_a_eu_des_modifs "); });
+    EXPECT_EQ(reasons, (std::vector<std::string>{"il_y_a_eu_des_modifs suppression exe",
+                                                 "il_y_a_eu_des_modifs suppression élém décou"}));
     EXPECT_FALSE(observer.waiting);
     EXPECT_EQ(fake.sound.played.back(), "C:\\Kavel\\sons\\signalement suppressions.wav");
 }

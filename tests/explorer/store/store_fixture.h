@@ -93,9 +93,10 @@ struct RecordingObserver : Observer {
         ++reports_opened;
         found.clear();
     }
-    void ajout_liste_scrolling(std::span<const std::string> trouvés) override
+    void ajout_liste_scrolling(std::span<const std::string> trouvés, bool finit_par_un_programme) override
     {
         found.insert(found.end(), trouvés.begin(), trouvés.end());
+        found_ends_with_a_program = finit_par_un_programme;
     }
     void termine_rapport(std::span<const std::string> disparus) override
     {
@@ -126,6 +127,7 @@ struct RecordingObserver : Observer {
     std::int64_t last_pump = 0, longest_wait = 0;
     bool waiting = false;
     std::vector<std::string> traces;
+    bool found_ends_with_a_program = false;
     int reports_opened = 0, reports_completed = 0, explorations = 0;
     std::vector<std::string> found, gone;
     std::optional<Portée> scope = Portée::mes_documents;
