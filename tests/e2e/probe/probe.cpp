@@ -4,7 +4,7 @@
 // kvprobe shortcut LINK TARGET [FOLDER]: makes a shell link, as an installer leaves one, with the
 // shell's own link object; its exit code tells whether it was saved.
 // kvprobe resources PROCESS: prints what the process holds, as one JSON object: its GDI and window-manager
-// objects and its kernel handles; -1 for what the system does not count.
+// objects and its kernel handles; -1 for what cannot be counted.
 
 #include "platform/win32/handle.h"
 #include "platform/win32/machine.h"
@@ -16,9 +16,11 @@
 #include <shlobj.h>
 #include <shobjidl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -109,18 +111,114 @@ bool make_shortcut(const wchar_t* path, const wchar_t* target, const wchar_t* fo
            SUCCEEDED(file->Save(path, TRUE));
 }
 
+// Where the system's own counts answer nought (as under Wine), the handles are counted in the system's list
+// of every process's handles, and the GDI objects in the process's GDI handle table.
+
+using QuerySystemInformation = LONG(WINAPI*)(ULONG, void*, ULONG, ULONG*);
+using QueryInformationProcess = LONG(WINAPI*)(HANDLE, ULONG, void*, ULONG, ULONG*);
+
+template<typename Function>
+Function from_ntdll(const char* name)
+{
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), name)));
+}
+
+/// The kernel handles that the process holds, from the system's list of all handles; -1 when there is none.
+long listed_handles(DWORD process_id)
+{
+    constexpr ULONG extended_handle_information = 64;
+    constexpr LONG length_mismatch = static_cast<LONG>(0xC0000004);
+    struct Entry {
+        void* object;
+        ULONG_PTR process;
+        ULONG_PTR handle;
+        ULONG access;
+        USHORT back_trace, type;
+        ULONG attributes, reserved;
+    };
+    struct List {
+        ULONG_PTR count, reserved;
+        Entry entries[1];
+    };
+    auto query = from_ntdll<QuerySystemInformation>("NtQuerySystemInformation");
+    if (!query)
+        return -1;
+    std::vector<unsigned char> buffer(1 << 20);
+    LONG status = length_mismatch;
+    for (int tries = 0; tries < 8 && status == length_mismatch; ++tries) {
+        ULONG needed = 0;
+        status =
+            query(extended_handle_information, buffer.data(), static_cast<ULONG>(buffer.size()), &needed);
+        if (status == length_mismatch)
+            buffer.resize(std::max<std::size_t>(buffer.size() * 2, needed + 4096));
+    }
+    if (status < 0)
+        return -1;
+    const auto* list = reinterpret_cast<const List*>(buffer.data());
+    long count = 0;
+    for (ULONG_PTR i = 0; i < list->count; ++i)
+        count += list->entries[i].process == process_id;
+    return count ? count : -1;
+}
+
+/// The GDI objects of the process, from the GDI handle table that its environment block points to; -1 when
+/// it cannot be read.
+long tabled_gdi_objects(HANDLE process, DWORD process_id)
+{
+    struct BasicInformation {
+        LONG exit_status;
+        void* environment_block;
+        ULONG_PTR affinity;
+        LONG priority;
+        ULONG_PTR id, parent;
+    };
+    struct Entry {
+        ULONGLONG object;
+        USHORT owner, count, unique;
+        UCHAR type, flags;
+        ULONGLONG user;
+    };
+    static_assert(sizeof(Entry) == 24);
+    constexpr std::size_t table_size = 0x10000;
+    constexpr std::size_t table_offset = 0xF8; // in a 64-bit process's environment block
+    auto query = from_ntdll<QueryInformationProcess>("NtQueryInformationProcess");
+    BasicInformation basic{};
+    if (!query || query(process, 0, &basic, sizeof basic, nullptr) < 0 || !basic.environment_block)
+        return -1;
+    void* table = nullptr;
+    SIZE_T read = 0;
+    if (!ReadProcessMemory(process, static_cast<char*>(basic.environment_block) + table_offset, &table,
+                           sizeof table, &read) ||
+        !table)
+        return -1;
+    std::vector<Entry> entries(table_size);
+    if (!ReadProcessMemory(process, table, entries.data(), entries.size() * sizeof(Entry), &read))
+        return -1;
+    long count = 0;
+    for (std::size_t i = 0; i < read / sizeof(Entry); ++i) {
+        const Entry& entry = entries[i];
+        // A table shared by every process names each object's owner; a process's own table may leave it 0.
+        if (entry.type != 0 && (entry.owner == 0 || entry.owner == (process_id & 0xFFFF)))
+            ++count;
+    }
+    return count ? count : -1;
+}
+
 int print_resources(DWORD process_id)
 {
-    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, process_id);
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, process_id);
     if (!process)
         return 1;
     // A live process with windows holds some of each: a nought is a count the system does not keep.
-    auto known = [](DWORD count) { return count ? static_cast<long>(count) : -1L; };
     DWORD handles = 0;
     GetProcessHandleCount(process, &handles);
+    const DWORD gdi = GetGuiResources(process, GR_GDIOBJECTS);
+    const DWORD user = GetGuiResources(process, GR_USEROBJECTS);
     std::printf("{\"gdi\":%ld,\"user\":%ld,\"handles\":%ld}\n",
-                known(GetGuiResources(process, GR_GDIOBJECTS)),
-                known(GetGuiResources(process, GR_USEROBJECTS)), known(handles));
+                gdi ? static_cast<long>(gdi) : tabled_gdi_objects(process, process_id),
+                user ? static_cast<long>(user) : -1L,
+                handles ? static_cast<long>(handles) : listed_handles(process_id));
     std::fflush(stdout);
     CloseHandle(process);
     return 0;
