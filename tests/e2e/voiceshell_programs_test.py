@@ -52,7 +52,8 @@ def lines(path):
 
 def say(product, phrase):
     """Hands a phrase to the bubble as a recogniser does; the speech side speaks what the shell answers."""
-    assert product.start("e2e_stand_in.exe", "--dire", phrase).wait(timeout=60) == 0, phrase
+    code = product.start("e2e_stand_in.exe", "--dire", phrase).wait(timeout=60)
+    assert code == 0, f"{phrase!r}: " + {2: "no bubble", 3: "the bubble did not take it within 30 s"}.get(code, str(code))
 
 
 def test_programs_start_come_back_are_refused_close_and_get_a_list(product):

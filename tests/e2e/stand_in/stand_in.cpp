@@ -102,21 +102,23 @@ LRESULT CALLBACK main_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 } // namespace
 
 /// The phrase as the recogniser hands it over: Windows-1252 bytes, tagged.
+/// 0 when the bubble took the phrase; 2 when there is no bubble, 3 when it did not take it within 30 s.
 int dire(const wchar_t* phrase)
 {
     HWND bubble = FindWindowW(L"KavelBulle", nullptr);
     if (!bubble)
-        return 1;
+        return 2;
     int size = WideCharToMultiByte(1252, 0, phrase, -1, nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(1252, 0, phrase, -1, bytes.data(), size, nullptr, nullptr);
     bytes.pop_back();
     COPYDATASTRUCT data{0x4B56, static_cast<DWORD>(bytes.size()), bytes.data()};
     DWORD_PTR answer = 0;
-    return SendMessageTimeoutW(bubble, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG,
-                               5000, &answer)
+    // A shell busy for a few seconds on a loaded machine is not hung: it is waited for, within a limit.
+    return SendMessageTimeoutW(bubble, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, 30000,
+                               &answer)
                ? 0
-               : 1;
+               : 3;
 }
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
