@@ -1,6 +1,10 @@
 """Long use leaks nothing: many tab changes in the library explorer and many answers of the voice shell leave
 the number of windows, GDI objects, window-manager objects and kernel handles where they were after the first
-round. KAVEL_STEADY_ROUNDS sets how many (60 by default; scripts/steady runs a thousand)."""
+round. KAVEL_STEADY_ROUNDS sets how many (60 by default; 1000 for the full check, about five minutes).
+
+Under Wine, GetGuiResources and GetProcessHandleCount answer 0: kvprobe then counts the handles in the system's
+list of handles and the GDI objects in the process's GDI handle table, and the process's windows stand in for its
+window-manager objects."""
 
 import os
 
