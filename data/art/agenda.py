@@ -539,8 +539,7 @@ def main():
     for name, canvas in pictures().items():
         if only and name not in only:
             continue
-        with open(os.path.join(OUT, name), "wb") as f:
-            f.write(canvas.bmp())
+        canvas.save(os.path.join(OUT, name))
 
 
 if __name__ == "__main__":

@@ -6,10 +6,9 @@ speech bubble. The figure fills the left part of the bubble's window outline; th
 from x 133 to 478. Run it again after changing anything here; the pictures are committed.
 """
 
-import math
 import os
 
-from raster import Canvas
+from raster import Canvas, inside_polygon
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "kavel", "agenda")
@@ -41,23 +40,6 @@ FIGURE = [
 ]
 
 
-def inside(points, x, y):
-    c = False
-    j = len(points) - 1
-    for i in range(len(points)):
-        xi, yi = points[i]
-        xj, yj = points[j]
-        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-            c = not c
-        j = i
-    return c
-
-
-def ellipse(c, cx, cy, rx, ry, colour, **kw):
-    c.shape(lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1,
-            (cx - rx - 1, cy - ry - 1, cx + rx + 1, cy + ry + 1), colour, **kw)
-
-
 def bubble_body(c, top, bottom, closed_bottom):
     """The cream rectangle of the bubble between `top` and `bottom`, with its border."""
     r = 8
@@ -71,27 +53,27 @@ def bubble_body(c, top, bottom, closed_bottom):
 
 def character(c):
     box = (0, 0, 134, 212)
-    c.shape(lambda x, y: inside(FIGURE, x, y), box, HAIR)
+    c.shape(lambda x, y: inside_polygon(FIGURE, x, y), box, HAIR)
     # The tail of the bubble, between the figure and the bubble.
-    c.shape(lambda x, y: inside(FIGURE, x, y) and x >= 96 and 108 <= y <= 166, box, CREAM)
+    c.shape(lambda x, y: inside_polygon(FIGURE, x, y) and x >= 96 and 108 <= y <= 166, box, CREAM)
     c.line(96, 112, 133, 78, 2, EDGE)
     c.line(96, 160, 133, 164, 2, EDGE)
     # Jumper and neck.
-    c.shape(lambda x, y: inside(FIGURE, x, y) and y >= 164 and x < 134, box, JUMPER)
+    c.shape(lambda x, y: inside_polygon(FIGURE, x, y) and y >= 164 and x < 134, box, JUMPER)
     c.arc(66, 168, 30, 4, 200, 340, JUMPER_DARK)
     c.rect(44, 126, 86, 166, SKIN)
-    ellipse(c, 65, 164, 21, 8, SKIN)
+    c.ellipse(65, 164, 21, 8, SKIN)
     # Face, hair fringe, features.
-    ellipse(c, 62, 88, 36, 44, SKIN)
+    c.ellipse(62, 88, 36, 44, SKIN)
     c.polygon([(26, 70), (34, 40), (56, 26), (84, 30), (98, 52), (100, 74), (86, 56), (64, 48), (40, 58)],
               HAIR)
     c.polyline([(40, 40), (58, 32), (80, 36)], 3, HAIR_LIGHT)
     for ex in (48, 76):
-        ellipse(c, ex, 88, 4.5, 6, EYE)
+        c.ellipse(ex, 88, 4.5, 6, EYE)
         c.disc(ex + 1.5, 86, 1.5, WHITE)
         c.line(ex - 6, 77, ex + 5, 75, 2, HAIR)
-    ellipse(c, 40, 104, 6, 4, CHEEK, alpha=0.45)
-    ellipse(c, 84, 104, 6, 4, CHEEK, alpha=0.45)
+    c.ellipse(40, 104, 6, 4, CHEEK, alpha=0.45)
+    c.ellipse(84, 104, 6, 4, CHEEK, alpha=0.45)
     c.line(62, 92, 60, 104, 2, (220, 170, 140))
     c.arc(62, 104, 13, 3, 205, 335, (170, 60, 70))
 
@@ -101,7 +83,7 @@ def main():
     c = Canvas(500, 400, CREAM)
     bubble_body(c, 12, 187, True)
     character(c)
-    write(c, "folv.bmp")
+    c.save(os.path.join(OUT, "folv.bmp"))
 
     for name, height in (("rallonge1", 50), ("rallonge2", 100), ("rallonge4", 210)):
         e = Canvas(345, height, CREAM)
@@ -109,18 +91,13 @@ def main():
         e.rect(343, 0, 345, height, EDGE)
         e.roundrect(0, -20, 345, height, 8, EDGE)
         e.roundrect(2, -20, 343, height - 2, 6, CREAM)
-        write(e, name + ".bmp")
+        e.save(os.path.join(OUT, name + ".bmp"))
 
     q = Canvas(16, 16, CREAM)
     q.disc(8, 8, 7.5, RED)
     q.line(5, 5, 11, 11, 2, WHITE)
     q.line(11, 5, 5, 11, 2, WHITE)
-    write(q, "quitter bulle.bmp")
-
-
-def write(canvas, name):
-    with open(os.path.join(OUT, name), "wb") as f:
-        f.write(canvas.bmp())
+    q.save(os.path.join(OUT, "quitter bulle.bmp"))
 
 
 if __name__ == "__main__":

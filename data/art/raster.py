@@ -129,21 +129,15 @@ class Canvas:
         for a, b in zip(points, points[1:]):
             self.line(a[0], a[1], b[0], b[1], width, colour, **kw)
 
-    def polygon(self, points, colour, **kw):
-        def inside(x, y):
-            c = False
-            j = len(points) - 1
-            for i in range(len(points)):
-                xi, yi = points[i]
-                xj, yj = points[j]
-                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
-                    c = not c
-                j = i
-            return c
+    def ellipse(self, cx, cy, rx, ry, colour, **kw):
+        self.shape(lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1,
+                   (cx - rx - 1, cy - ry - 1, cx + rx + 1, cy + ry + 1), colour, **kw)
 
+    def polygon(self, points, colour, **kw):
         xs = [p[0] for p in points]
         ys = [p[1] for p in points]
-        self.shape(inside, (min(xs) - 1, min(ys) - 1, max(xs) + 1, max(ys) + 1), colour, **kw)
+        box = (min(xs) - 1, min(ys) - 1, max(xs) + 1, max(ys) + 1)
+        self.shape(lambda x, y: inside_polygon(points, x, y), box, colour, **kw)
 
     def blit(self, other, x, y):
         for j in range(other.h):
@@ -166,6 +160,23 @@ class Canvas:
         header = struct.pack("<2sIHHI", b"BM", 54 + len(body), 0, 0, 54)
         info = struct.pack("<IiiHHIIiiII", 40, self.w, self.h, 1, 24, 0, len(body), 2835, 2835, 0, 0)
         return header + info + body
+
+    def save(self, path):
+        with open(path, "wb") as f:
+            f.write(self.bmp())
+
+
+def inside_polygon(points, x, y):
+    """Whether the point is inside the polygon, by the even-odd rule."""
+    c = False
+    j = len(points) - 1
+    for i in range(len(points)):
+        xi, yi = points[i]
+        xj, yj = points[j]
+        if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+            c = not c
+        j = i
+    return c
 
 
 def clamp(v):
