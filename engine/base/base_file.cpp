@@ -79,6 +79,23 @@ public:
     }
     std::string prend() { return w_.take(); }
 
+    // The parts of a value, as `parties` hands them over.
+    void operator()(SymboleRef s) { ref(s); }
+    void operator()(EntitéRef e) { ref(e); }
+    void operator()(double réel) { w_.real(réel); }
+    void operator()(const std::string& t) { texte(t); }
+    void operator()(const std::vector<SymboleRef>& symboles)
+    {
+        liste(symboles, [&](SymboleRef s) { ref(s); });
+    }
+    void operator()(const Valeur& v) { valeur(v); }
+    void operator()(const Procédure& p)
+    {
+        texte(p.nom);
+        liste(p.paramètres, [&](const RefString& r) { refstring(r); });
+        liste(p.résultats, [&](EntitéRef e) { ref(e); });
+    }
+
 private:
     const Références& refs_;
     database::TermWriter w_;
@@ -87,48 +104,7 @@ private:
 void Écriture::valeur(const Valeur& v)
 {
     u8(static_cast<std::uint8_t>(v.forme()));
-    switch (v.forme()) {
-    case Forme::sy: ref(v.symbole()); return;
-    case Forme::r: w_.real(v.réel()); return;
-    case Forme::l: liste(v.symboles(), [&](SymboleRef s) { ref(s); }); return;
-    case Forme::da:
-    case Forme::he:
-    case Forme::red:
-    case Forme::as:
-    case Forme::rs:
-    case Forme::entity: texte(v.texte()); return;
-    case Forme::y:
-    case Forme::rech:
-    case Forme::vr:
-    case Forme::fo:
-    case Forme::c:
-    case Forme::ic:
-    case Forme::im:
-    case Forme::id: ref(v.entité()); return;
-    case Forme::é:
-    case Forme::di:
-    case Forme::inf:
-    case Forme::inf_é:
-    case Forme::sup:
-    case Forme::sup_é:
-        ref(v.entité());
-        valeur(v.opérande());
-        return;
-    case Forme::cl: valeur(v.opérande()); return;
-    case Forme::plus:
-    case Forme::moins:
-    case Forme::mult:
-    case Forme::div:
-        valeur(v.gauche());
-        valeur(v.droite());
-        return;
-    case Forme::proc:
-        texte(v.procédure().nom);
-        liste(v.procédure().paramètres, [&](const RefString& p) { refstring(p); });
-        liste(v.procédure().résultats, [&](EntitéRef e) { ref(e); });
-        return;
-    default: return;
-    }
+    parties(v, *this);
 }
 
 /// The rank of each record of a kind, by its database reference.

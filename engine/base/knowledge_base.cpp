@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 namespace kavel::engine {
 
@@ -125,75 +126,39 @@ void KnowledgeBase::throw_bad_reference(std::uint32_t number)
 
 void KnowledgeBase::check(const Valeur& valeur) const
 {
-    switch (valeur.forme()) {
-    case Forme::sy:
-        if (!holds(valeur.symbole()))
-            throw_bad_reference(valeur.symbole().number());
-        return;
-    case Forme::l:
-        for (const SymboleRef s : valeur.symboles())
-            if (!holds(s))
-                throw_bad_reference(s.number());
-        return;
-    case Forme::y:
-    case Forme::rech:
-    case Forme::vr:
-    case Forme::fo:
-    case Forme::c:
-    case Forme::ic:
-    case Forme::im:
-    case Forme::id:
-        if (!holds(valeur.entité()))
-            throw_bad_reference(valeur.entité().number());
-        return;
-    case Forme::é:
-    case Forme::di:
-    case Forme::inf:
-    case Forme::inf_é:
-    case Forme::sup:
-    case Forme::sup_é:
-        if (!holds(valeur.entité()))
-            throw_bad_reference(valeur.entité().number());
-        check(valeur.opérande());
-        return;
-    case Forme::cl: check(valeur.opérande()); return;
-    case Forme::plus:
-    case Forme::moins:
-    case Forme::mult:
-    case Forme::div:
-        check(valeur.gauche());
-        check(valeur.droite());
-        return;
-    case Forme::proc:
-        for (const RefString& p : valeur.procédure().paramètres)
-            if (const auto* e = std::get_if<EntitéRef>(&p); e != nullptr && !e->bidon() && !holds(*e))
-                throw_bad_reference(e->number());
-        for (const EntitéRef e : valeur.procédure().résultats)
-            if (!holds(e))
-                throw_bad_reference(e.number());
-        return;
-    default: return;
-    }
+    parties(valeur, [this](const auto& partie) {
+        using Partie = std::decay_t<decltype(partie)>;
+        if constexpr (std::is_same_v<Partie, SymboleRef> || std::is_same_v<Partie, EntitéRef>) {
+            check_reference(partie);
+        } else if constexpr (std::is_same_v<Partie, std::vector<SymboleRef>>) {
+            for (const SymboleRef s : partie)
+                check_reference(s);
+        } else if constexpr (std::is_same_v<Partie, Valeur>) {
+            check(partie);
+        } else if constexpr (std::is_same_v<Partie, Procédure>) {
+            for (const RefString& p : partie.paramètres)
+                if (const auto* e = std::get_if<EntitéRef>(&p); e != nullptr && !e->bidon())
+                    check_reference(*e);
+            for (const EntitéRef e : partie.résultats)
+                check_reference(e);
+        }
+    });
 }
 
 void KnowledgeBase::check(const Entité& entité) const
 {
     for (const SymboleRef s : entité.valeurs)
-        if (!holds(s))
-            throw_bad_reference(s.number());
+        check_reference(s);
     for (const Concluante& x : entité.concluantes) {
-        if (!holds(x.règle))
-            throw_bad_reference(x.règle.number());
+        check_reference(x.règle);
         check(x.valeur);
     }
     for (const RègleRef r : entité.utilisatrices)
-        if (!holds(r))
-            throw_bad_reference(r.number());
+        check_reference(r);
     for (const Groupe& g : entité.candidates) {
         check(g.prémisse);
         for (const RègleRef r : g.règles)
-            if (!holds(r))
-                throw_bad_reference(r.number());
+            check_reference(r);
     }
 }
 

@@ -68,9 +68,15 @@ private:
     template<typename Ref>
     std::size_t checked_rank(Ref reference) const
     {
+        check_reference(reference);
+        return reference.rank();
+    }
+    /// Throws unless the reference designates a record.
+    template<typename Ref>
+    void check_reference(Ref reference) const
+    {
         if (!holds(reference))
             throw_bad_reference(reference.number());
-        return reference.rank();
     }
 
     [[noreturn]] static void throw_bad_reference(std::uint32_t number);

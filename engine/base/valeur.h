@@ -145,6 +145,52 @@ private:
     Détail détail_;
 };
 
+/// Hands each part of `valeur` to `partie`, in the order the base file stores them: a `SymboleRef`, a
+/// `double`, a `std::vector<SymboleRef>`, a `std::string`, an `EntitéRef`, a sub-value (a `Valeur`, not
+/// entered: recurse to go deeper) or a `Procédure`. States have no parts.
+template<typename Partie>
+void parties(const Valeur& valeur, Partie&& partie)
+{
+    switch (valeur.forme()) {
+    case Forme::sy: partie(valeur.symbole()); return;
+    case Forme::r: partie(valeur.réel()); return;
+    case Forme::l: partie(valeur.symboles()); return;
+    case Forme::da:
+    case Forme::he:
+    case Forme::red:
+    case Forme::as:
+    case Forme::rs:
+    case Forme::entity: partie(valeur.texte()); return;
+    case Forme::y:
+    case Forme::rech:
+    case Forme::vr:
+    case Forme::fo:
+    case Forme::c:
+    case Forme::ic:
+    case Forme::im:
+    case Forme::id: partie(valeur.entité()); return;
+    case Forme::é:
+    case Forme::di:
+    case Forme::inf:
+    case Forme::inf_é:
+    case Forme::sup:
+    case Forme::sup_é:
+        partie(valeur.entité());
+        partie(valeur.opérande());
+        return;
+    case Forme::cl: partie(valeur.opérande()); return;
+    case Forme::plus:
+    case Forme::moins:
+    case Forme::mult:
+    case Forme::div:
+        partie(valeur.gauche());
+        partie(valeur.droite());
+        return;
+    case Forme::proc: partie(valeur.procédure()); return;
+    default: return;
+    }
+}
+
 /// An entity with a value: `ib` in the insertion reserve, and what a conclusion comes down to.
 struct Affectation {
     EntitéRef entité;

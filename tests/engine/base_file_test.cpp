@@ -1,4 +1,5 @@
 #include "engine/base/base_file.h"
+#include "engine/base/knowledge_base.h"
 #include "platform/database/database.h"
 #include "platform/text/runtime_error.h"
 #include "tests/support/base_source.h"
@@ -59,6 +60,48 @@ TEST(BaseFile, RefusesRuleCountsThatNoPremisesCouldGive)
         altère(base.règles.front());
         EXPECT_THROW(engine::decode_base(engine::encode_base(base), "test.kv"), RuntimeError);
     }
+}
+
+TEST(BaseFile, AReferenceToNoRecordIsRefusedWhereverItStandsInAValue)
+{
+    using engine::Valeur;
+    const engine::BaseContents base = compiled(source);
+    const auto personne = engine::EntitéRef::at_rank(base.entités.size());
+    const auto aucun = engine::SymboleRef::at_rank(base.symboles.size());
+    const auto il_pleut = engine::EntitéRef::at_rank(0);
+    const auto parapluie = engine::SymboleRef::at_rank(0);
+    const auto appel = [](std::vector<engine::RefString> paramètres,
+                          std::vector<engine::EntitéRef> résultats) {
+        return Valeur::proc(
+            {.nom = "p", .paramètres = std::move(paramètres), .résultats = std::move(résultats)});
+    };
+    const auto ouvre = [&](const Valeur& conclusion) {
+        engine::BaseContents b = base;
+        b.règles.front().conclusions.push_back(conclusion);
+        try {
+            engine::KnowledgeBase ouverte(std::move(b));
+        } catch (const RuntimeError& error) {
+            return error.code();
+        }
+        return 0;
+    };
+    for (const Valeur& mauvaise : {
+             Valeur::sy(aucun),
+             Valeur::l({parapluie, aucun}),
+             Valeur::vr(personne),
+             Valeur::é(personne, Valeur::sy(parapluie)),
+             Valeur::é(il_pleut, Valeur::sy(aucun)),
+             Valeur::cl(Valeur::plus(Valeur::r(1), Valeur::y(personne))),
+             appel({personne}, {}),
+             appel({}, {il_pleut, personne}),
+         })
+        EXPECT_EQ(ouvre(mauvaise), 6150) << static_cast<int>(mauvaise.forme());
+    for (const Valeur& bonne : {
+             Valeur::l({parapluie}),
+             Valeur::é(il_pleut, Valeur::sy(parapluie)),
+             appel({engine::EntitéRef(), std::string("texte"), il_pleut}, {il_pleut}),
+         })
+        EXPECT_EQ(ouvre(bonne), 0) << static_cast<int>(bonne.forme());
 }
 
 } // namespace
