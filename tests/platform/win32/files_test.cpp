@@ -1,8 +1,7 @@
-#include "platform/os/files.h"
 #include "platform/os/walk.h"
-#include "platform/text/runtime_error.h"
 #include "platform/win32/machine.h"
 #include "platform/win32/wide.h"
+#include "tests/platform/os/files_contract.h"
 
 #include <gtest/gtest.h>
 
@@ -14,48 +13,37 @@
 namespace kavel::win32 {
 namespace {
 
-class WindowsFilesTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        folder = narrow(temp) + "kavel-files-" + std::to_string(GetCurrentProcessId());
-        CreateDirectoryW(widen(folder).c_str(), nullptr);
-    }
-    void TearDown() override
-    {
-        for (const auto& entry : files->list(folder))
-            DeleteFileW(widen(folder + "\\" + entry.name).c_str());
-        RemoveDirectoryW(widen(folder).c_str());
-    }
-
-    std::string path(std::string_view name) const { return folder + "\\" + std::string(name); }
-
-    int error_of(auto action)
-    {
-        try {
-            action();
-        } catch (const RuntimeError& error) {
-            return error.code();
-        }
-        return 0;
-    }
-
-    std::unique_ptr<os::Files> files = make_files();
-    std::string folder;
-};
-
-TEST_F(WindowsFilesTest, SaveReplacesTheFileWholeAndLeavesNothingBeside)
+std::string make_folder()
 {
-    files->save(path("biblio.uti"), "ancien contenu bien plus long");
-    files->save(path("biblio.uti"), "nouveau\r\n\x1A\xE9");
-    EXPECT_EQ(files->read(path("biblio.uti")), "nouveau\r\n\x1A\xE9");
-    ASSERT_EQ(files->list(folder).size(), 1U);
-    EXPECT_EQ(files->list(folder)[0].name, "biblio.uti");
+    static int made = 0;
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    std::string folder =
+        narrow(temp) + "kavel-files-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++made);
+    CreateDirectoryW(widen(folder).c_str(), nullptr);
+    return folder;
 }
 
-TEST_F(WindowsFilesTest, SaveThatCannotWriteLeavesTheFileAsItWas)
+void remove_folder(const std::string& folder)
+{
+    for (const auto& entry : make_files()->list(folder)) {
+        if (entry.is_folder)
+            RemoveDirectoryW(widen(folder + "\\" + entry.name).c_str());
+        else
+            DeleteFileW(widen(folder + "\\" + entry.name).c_str());
+    }
+    RemoveDirectoryW(widen(folder).c_str());
+}
+
+using os::testing::error_of;
+using os::testing::FilesContract;
+const os::testing::FilesUnderTest windows_files{make_files, make_folder, remove_folder};
+INSTANTIATE_TEST_SUITE_P(Windows, FilesContract, ::testing::Values(windows_files));
+
+class WindowsFilesTest : public FilesContract {};
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsFilesTest, ::testing::Values(windows_files));
+
+TEST_P(WindowsFilesTest, SaveThatCannotWriteLeavesTheFileAsItWas)
 {
     files->save(path("jean.ctx"), "bibliothèque complète");
     {
@@ -70,33 +58,7 @@ TEST_F(WindowsFilesTest, SaveThatCannotWriteLeavesTheFileAsItWas)
     EXPECT_FALSE(files->exists(path("jean.ctx.~sv")));
 }
 
-TEST_F(WindowsFilesTest, FailuresGiveTheSystemsErrorCodes)
-{
-    EXPECT_EQ(error_of([&] { files->read(path("absent.ctx")); }), 7002);
-    EXPECT_EQ(error_of([&] { files->save(path("absent\\jean.ctx"), "x"); }), 7003);
-    EXPECT_EQ(error_of([&] { files->remove(path("absent.ctx")); }), 0);
-    EXPECT_EQ(error_of([&] { files->rename(path("absent.ctx"), path("autre.ctx")); }), 7002);
-
-    auto held = files->open(path("folvarin.hap"), os::OpenMode::exclusive);
-    EXPECT_EQ(error_of([&] { files->open(path("folvarin.hap"), os::OpenMode::exclusive); }), 7032);
-    EXPECT_EQ(files->read(path("folvarin.hap")), ""); // Others may still read it.
-}
-
-TEST_F(WindowsFilesTest, OpenModesEmptyOrKeep)
-{
-    files->save(path("kavel.tra"), "avant\r\n");
-    files->open(path("kavel.tra"), os::OpenMode::append)->write("après\r\n");
-    EXPECT_EQ(files->read(path("kavel.tra")), "avant\r\naprès\r\n");
-    {
-        auto first = files->open(path("kavel.tra"), os::OpenMode::shared);
-        auto second = files->open(path("kavel.tra"), os::OpenMode::append);
-        first->write("un");
-        second->write("deux");
-    }
-    EXPECT_EQ(files->read(path("kavel.tra")), "undeux");
-}
-
-TEST_F(WindowsFilesTest, ListsAndExaminesWithWindows1252Names)
+TEST_P(WindowsFilesTest, ListsAndExaminesWithWindows1252Names)
 {
     files->save(path("Ménage.doc"), "12345");
     CreateDirectoryW(widen(path("Jeux")).c_str(), nullptr);
@@ -123,21 +85,9 @@ TEST_F(WindowsFilesTest, ListsAndExaminesWithWindows1252Names)
     EXPECT_TRUE(files->is_folder("C:"));
     EXPECT_EQ(files->drive_type('C'), os::DriveType::fixed);
     EXPECT_TRUE(files->disk_space(folder).has_value());
-
-    RemoveDirectoryW(widen(path("Jeux")).c_str());
 }
 
-TEST_F(WindowsFilesTest, CurrentFolderRoundTrips)
-{
-    std::string before = files->current_folder();
-    files->set_current_folder(folder);
-    EXPECT_EQ(files->current_folder(), folder);
-    files->save("relatif.ini", "x");
-    EXPECT_TRUE(files->is_file(path("relatif.ini")));
-    files->set_current_folder(before);
-}
-
-TEST_F(WindowsFilesTest, LongPathsReachTheKernel)
+TEST_P(WindowsFilesTest, LongPathsReachTheKernel)
 {
     std::string deep = folder;
     for (int i = 0; i < 12; ++i) {
