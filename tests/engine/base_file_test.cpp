@@ -3,6 +3,7 @@
 #include "platform/database/database.h"
 #include "platform/text/runtime_error.h"
 #include "tests/support/base_source.h"
+#include "tests/support/error_code.h"
 
 #include <gtest/gtest.h>
 
@@ -78,12 +79,7 @@ TEST(BaseFile, AReferenceToNoRecordIsRefusedWhereverItStandsInAValue)
     const auto ouvre = [&](const Valeur& conclusion) {
         engine::BaseContents b = base;
         b.règles.front().conclusions.push_back(conclusion);
-        try {
-            engine::KnowledgeBase ouverte(std::move(b));
-        } catch (const RuntimeError& error) {
-            return error.code();
-        }
-        return 0;
+        return code_of([&] { engine::KnowledgeBase ouverte(std::move(b)); });
     };
     for (const Valeur& mauvaise : {
              Valeur::sy(aucun),

@@ -1,5 +1,6 @@
 #include "platform/facts/fact_file.h"
 
+#include "tests/support/error_code.h"
 #include "tests/support/fake_files.h"
 
 #include <gtest/gtest.h>
@@ -33,15 +34,7 @@ std::vector<std::string> noms(const Utilisateurs& u)
     return out;
 }
 
-int code_of(auto&& action)
-{
-    try {
-        action();
-    } catch (const RuntimeError& error) {
-        return error.code();
-    }
-    return 0;
-}
+using testing::code_of;
 
 TEST(FactFile, SavesWholeAndConsultsBackAfterWhatIsThere)
 {

@@ -1,6 +1,6 @@
 #include "tests/platform/os/files_contract.h"
 
-namespace kavel::os::testing {
+namespace kavel::testing {
 namespace {
 
 TEST_P(FilesContract, SaveReplacesTheFileWholeAndLeavesNothingBeside)
@@ -18,24 +18,24 @@ TEST_P(FilesContract, SaveReplacesTheFileWholeAndLeavesNothingBeside)
 
 TEST_P(FilesContract, FailuresGiveTheSystemsErrorCodes)
 {
-    EXPECT_EQ(error_of([&] { files->read(path("absent.ctx")); }), 7002);
-    EXPECT_EQ(error_of([&] { files->save(path("absent\\jean.ctx"), "x"); }), 7003);
-    EXPECT_EQ(error_of([&] { files->remove(path("absent.ctx")); }), 0);
-    EXPECT_EQ(error_of([&] { files->rename(path("absent.ctx"), path("autre.ctx")); }), 7002);
+    EXPECT_EQ(code_of([&] { files->read(path("absent.ctx")); }), 7002);
+    EXPECT_EQ(code_of([&] { files->save(path("absent\\jean.ctx"), "x"); }), 7003);
+    EXPECT_EQ(code_of([&] { files->remove(path("absent.ctx")); }), 0);
+    EXPECT_EQ(code_of([&] { files->rename(path("absent.ctx"), path("autre.ctx")); }), 7002);
 
-    auto held = files->open(path("folvarin.hap"), OpenMode::exclusive);
-    EXPECT_EQ(error_of([&] { files->open(path("folvarin.hap"), OpenMode::exclusive); }), 7032);
+    auto held = files->open(path("folvarin.hap"), os::OpenMode::exclusive);
+    EXPECT_EQ(code_of([&] { files->open(path("folvarin.hap"), os::OpenMode::exclusive); }), 7032);
     EXPECT_EQ(files->read(path("folvarin.hap")), ""); // Others may still read it.
 }
 
 TEST_P(FilesContract, OpenModesEmptyOrKeep)
 {
     files->save(path("kavel.tra"), "avant\r\n");
-    files->open(path("kavel.tra"), OpenMode::append)->write("après\r\n");
+    files->open(path("kavel.tra"), os::OpenMode::append)->write("après\r\n");
     EXPECT_EQ(files->read(path("kavel.tra")), "avant\r\naprès\r\n");
     {
-        auto first = files->open(path("kavel.tra"), OpenMode::shared);
-        auto second = files->open(path("kavel.tra"), OpenMode::append);
+        auto first = files->open(path("kavel.tra"), os::OpenMode::shared);
+        auto second = files->open(path("kavel.tra"), os::OpenMode::append);
         first->write("un");
         second->write("deux");
     }
@@ -57,4 +57,4 @@ TEST_P(FilesContract, RelativeNamesFollowTheCurrentFolder)
 }
 
 } // namespace
-} // namespace kavel::os::testing
+} // namespace kavel::testing

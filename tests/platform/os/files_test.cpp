@@ -1,6 +1,6 @@
 #include "platform/os/files.h"
 
-#include "platform/text/runtime_error.h"
+#include "tests/platform/os/files_contract.h"
 #include "tests/support/fake_files.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +10,18 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-int code_of(auto&& action)
-{
-    try {
-        action();
-    } catch (const RuntimeError& error) {
-        return error.code();
-    }
-    return 0;
-}
+using testing::code_of;
+using testing::FilesContract;
+
+INSTANTIATE_TEST_SUITE_P(InMemory, FilesContract,
+                         ::testing::Values(testing::FilesUnderTest{
+                             .make_files = [] { return std::make_unique<testing::FakeFiles>(); },
+                             .make_folder =
+                                 [](Files& files) {
+                                     static_cast<testing::FakeFiles&>(files).add_folder("C:\\Essai");
+                                     return std::string("C:\\Essai");
+                                 },
+                             .remove_folder = [](Files&, const std::string&) {}}));
 
 TEST(Files, ReadsLinesWithoutTheirEnds)
 {

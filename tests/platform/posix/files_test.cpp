@@ -10,19 +10,19 @@
 namespace kavel::posix {
 namespace {
 
-std::string make_folder()
+std::string make_folder(os::Files&)
 {
     char pattern[] = "/tmp/kavel-files-XXXXXX";
     return mkdtemp(pattern);
 }
 
-void remove_folder(const std::string& folder)
+void remove_folder(os::Files&, const std::string& folder)
 {
     std::filesystem::remove_all(folder);
 }
 
-using os::testing::FilesContract;
-const os::testing::FilesUnderTest posix_files{make_files, make_folder, remove_folder};
+using testing::FilesContract;
+const testing::FilesUnderTest posix_files{make_files, make_folder, remove_folder};
 INSTANTIATE_TEST_SUITE_P(Posix, FilesContract, ::testing::Values(posix_files));
 
 class PosixFiles : public FilesContract {};

@@ -13,7 +13,7 @@
 namespace kavel::win32 {
 namespace {
 
-std::string make_folder()
+std::string make_folder(os::Files&)
 {
     static int made = 0;
     wchar_t temp[MAX_PATH];
@@ -24,9 +24,9 @@ std::string make_folder()
     return folder;
 }
 
-void remove_folder(const std::string& folder)
+void remove_folder(os::Files& files, const std::string& folder)
 {
-    for (const auto& entry : make_files()->list(folder)) {
+    for (const auto& entry : files.list(folder)) {
         if (entry.is_folder)
             RemoveDirectoryW(widen(folder + "\\" + entry.name).c_str());
         else
@@ -35,9 +35,8 @@ void remove_folder(const std::string& folder)
     RemoveDirectoryW(widen(folder).c_str());
 }
 
-using os::testing::error_of;
-using os::testing::FilesContract;
-const os::testing::FilesUnderTest windows_files{make_files, make_folder, remove_folder};
+using testing::FilesContract;
+const testing::FilesUnderTest windows_files{make_files, make_folder, remove_folder};
 INSTANTIATE_TEST_SUITE_P(Windows, FilesContract, ::testing::Values(windows_files));
 
 class WindowsFilesTest : public FilesContract {};
@@ -51,7 +50,7 @@ TEST_P(WindowsFilesTest, SaveThatCannotWriteLeavesTheFileAsItWas)
         HANDLE other = CreateFileW(widen(path("jean.ctx")).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                    OPEN_EXISTING, 0, nullptr);
         ASSERT_NE(other, INVALID_HANDLE_VALUE);
-        EXPECT_EQ(error_of([&] { files->save(path("jean.ctx"), "moitié"); }), 7032);
+        EXPECT_EQ(testing::code_of([&] { files->save(path("jean.ctx"), "moitié"); }), 7032);
         CloseHandle(other);
     }
     EXPECT_EQ(files->read(path("jean.ctx")), "bibliothèque complète");

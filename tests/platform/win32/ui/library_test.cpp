@@ -1,20 +1,12 @@
-#include "platform/text/runtime_error.h"
 #include "platform/win32/ui/library.h"
+#include "tests/support/error_code.h"
 
 #include <gtest/gtest.h>
 
 namespace kavel::ui {
 namespace {
 
-int code_of(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const RuntimeError& error) {
-        return error.code();
-    }
-    return 0;
-}
+using testing::code_of;
 
 TEST(Library, BindsAnExportByNameAndCallsIt)
 {
