@@ -101,8 +101,8 @@ LRESULT CALLBACK main_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 
 } // namespace
 
-/// The phrase as the recogniser hands it over: Windows-1252 bytes, tagged.
-/// 0 when the bubble took the phrase; 2 when there is no bubble, 3 when it did not take it within 30 s.
+/// The phrase as the recogniser hands it over: Windows-1252 bytes, tagged. 0 when the bubble took the phrase;
+/// 2 when there is no bubble, 3 when it did not take it within 30 s. The time it took goes to the log.
 int dire(const wchar_t* phrase)
 {
     HWND bubble = FindWindowW(L"KavelBulle", nullptr);
@@ -114,25 +114,28 @@ int dire(const wchar_t* phrase)
     bytes.pop_back();
     COPYDATASTRUCT data{0x4B56, static_cast<DWORD>(bytes.size()), bytes.data()};
     DWORD_PTR answer = 0;
+    const ULONGLONG sent = GetTickCount64();
     // A shell busy for a few seconds on a loaded machine is not hung: it is waited for, within a limit.
-    return SendMessageTimeoutW(bubble, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, 30000,
-                               &answer)
-               ? 0
-               : 3;
+    const bool taken = SendMessageTimeoutW(bubble, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                                           SMTO_NORMAL, 30000, &answer) != 0;
+    note(std::wstring(taken ? L"dit en " : L"pas pris en ") + std::to_wstring(GetTickCount64() - sent) +
+         L" ms : " + phrase);
+    return taken ? 0 : 3;
 }
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
-    int count = 0;
-    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (arguments && count == 3 && std::wstring(arguments[1]) == L"--dire")
-        return dire(arguments[2]);
-
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     g_base = path;
     std::wstring name = g_base.substr(g_base.find_last_of(L'\\') + 1);
     g_base.resize(g_base.size() - 4);
+
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (arguments && count == 3 && std::wstring(arguments[1]) == L"--dire")
+        return dire(arguments[2]);
+
     name.resize(name.size() - 4);
     wchar_t folder[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, folder);
