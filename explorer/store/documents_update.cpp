@@ -119,12 +119,17 @@ std::vector<Docu> cherche_documents(const Machine& machine, const std::vector<st
                                     const std::vector<std::string>& dossiers, Respiration& respire)
 {
     const Extensions extensions(clés);
+    const std::string_view produit = text::without_final_separator(machine.dossier);
     std::vector<Docu> trouvés;
     for (const std::string& racine : dossiers) {
         os::walk(machine.fichiers, racine, [&](const std::string& dossier, std::vector<os::Entry>& entrées) {
             respire();
+            // The product's own pictures and sounds are not the user's documents, wherever it was unpacked.
             std::erase_if(entrées, [&](const os::Entry& e) {
-                return e.is_folder && dossier_de_cache(text::join_path(dossier, e.name));
+                if (!e.is_folder)
+                    return false;
+                const std::string chemin = text::join_path(dossier, e.name);
+                return dossier_de_cache(chemin) || text::equal_ignoring_case(chemin, produit);
             });
             for (const os::Entry& e : entrées) {
                 if (!e.is_folder) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/text/case.h"
 #include "tests/explorer/store/store_fixture.h"
 
 namespace kavel::store::testing {
@@ -135,12 +136,19 @@ TEST_F(DocumentsUpdateTest, OnlyDocumentsOfTheTabInsideTheSearchedFoldersCanVani
     EXPECT_EQ(shown(Liste::sélection("Textes", "Lettres")), (std::vector<std::string>{"Loin", "Mon CV"}));
 }
 
-TEST_F(DocumentsUpdateTest, TheCurrentDiskScopeFindsWhatLiesOutsideMyDocuments)
+TEST_F(DocumentsUpdateTest, TheCurrentDiskScopeFindsWhatLiesOutsideMyDocumentsButNotTheProductsOwnFiles)
 {
+    files.add_file("C:\\kavel\\lisez-moi.txt");
+    files.add_file("C:\\Kavel\\notes\\aide.txt");
+    files.add_file("C:\\Kavel autre\\à moi.txt");
     observer.scope = Portée::disque_courant;
     maj_docu(store(), "Textes");
     EXPECT_TRUE(std::ranges::count(documents(), Docu{"txt", "C:\\Autre\\local.txt", ""}) == 1);
     EXPECT_TRUE(std::ranges::count(documents(), Docu{"doc", "D:\\Ailleurs\\loin.doc", "Loin"}) == 1);
+    EXPECT_TRUE(std::ranges::count(documents(), Docu{"txt", "C:\\Kavel autre\\à moi.txt", ""}) == 1);
+    EXPECT_FALSE(std::ranges::any_of(documents(), [](const Docu& d) {
+        return text::starts_with_ignoring_case(d.chemin, "C:\\Kavel\\");
+    })) << "the product's folder, whatever its case, holds none of the user's documents";
     EXPECT_TRUE(observer.offered_all_disks) << "D: is a fixed disk";
 }
 
