@@ -2,10 +2,9 @@
 
 #include <sapi.h>
 
-#include <tuple>
+#include <algorithm>
 
-#include "platform/facts/fact_file.h"
-#include "platform/text/case.h"
+#include "companions/kvparole/vocabulary.h"
 #include "platform/win32/wide.h"
 
 namespace kavel::kvparole {
@@ -14,17 +13,7 @@ namespace {
 
 constexpr int id_historique = 10, id_saisie = 11, id_dire = 12;
 constexpr std::size_t lignes_montrées = 12;
-
-/// The spoken forms of the shell's vocabulary, to spell typed phrases as the shell expects them.
-struct Entrée {
-    std::string catégorie, clé, phrase, confirmation, commande;
-    static constexpr auto functor = "expr_min";
-    auto fields() { return std::tie(catégorie, clé, phrase, confirmation, commande); }
-};
-struct Vocabulaire {
-    facts::Table<Entrée> expr_min;
-    auto tables() { return std::tie(expr_min); }
-};
+constexpr int largeur = 380, hauteur = 300, marge = 16;
 
 const wchar_t* classe(int i)
 {
@@ -65,9 +54,13 @@ CôtéParole::CôtéParole(HINSTANCE instance, os::Files& fichiers) : m_fichiers
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         RegisterClassW(&wc);
     }
+    // At the right of the screen, clear of the agenda and of the assistant's bubble, which open on the left.
+    RECT bureau{0, 0, 1024, 768};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &bureau, 0);
+    const int x = std::max(static_cast<int>(bureau.left), static_cast<int>(bureau.right) - largeur - marge);
     m_synthèse = CreateWindowExW(0, classe(0), L"Kavel parole",
-                                 WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 620, 100, 380, 300,
-                                 nullptr, nullptr, instance, this);
+                                 WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x,
+                                 bureau.top + 100, largeur, hauteur, nullptr, nullptr, instance, this);
     m_transit = CreateWindowExW(0, classe(1), L"", WS_CHILD, 0, 0, 0, 0, m_synthèse, nullptr, instance, this);
     m_message = CreateWindowExW(0, classe(2), L"", WS_CHILD, 0, 0, 0, 0, m_synthèse, nullptr, instance, this);
     m_reco = CreateWindowExW(0, classe(3), L"", WS_CHILD, 0, 0, 0, 0, m_synthèse, nullptr, instance, this);
@@ -86,16 +79,6 @@ CôtéParole::CôtéParole(HINSTANCE instance, os::Files& fichiers) : m_fichiers
     else
         m_voix = nullptr; // No speech on this system: the phrases are shown only.
 
-    if (m_fichiers.exists("kavel.min")) {
-        Vocabulaire v;
-        try {
-            facts::consult(m_fichiers, "kavel.min", v);
-        } catch (const std::exception&) {
-            // What was read before the bad line still helps.
-        }
-        for (const Entrée& e : v.expr_min)
-            m_phrases.push_back(e.phrase);
-    }
     journal("prêt");
 }
 
@@ -154,7 +137,8 @@ LRESULT CôtéParole::reçoit(HWND w, UINT message, WPARAM wparam, LPARAM lparam
             return 0;
         case autre_phrase: journal("autre phrase"); return 0;
         case WM_COMMAND:
-            if (LOWORD(wparam) == id_dire)
+            // Entrée in the field comes as IDOK.
+            if (LOWORD(wparam) == id_dire || LOWORD(wparam) == IDOK)
                 entend();
             return 0;
         case WM_CLOSE: DestroyWindow(w); return 0;
@@ -194,7 +178,10 @@ void CôtéParole::entend()
     std::optional<std::string> tapée = win32::narrow_exactly(texte);
     if (!tapée || tapée->empty() || tapée->size() > 1024)
         return;
-    std::string phrase = orthographe(*tapée);
+    // Read again for each phrase: the user may have filed or renamed something since.
+    std::string phrase = VocabulaireReconnu::lu(m_fichiers).orthographe(*tapée);
+    if (phrase.empty())
+        return;
     journal("entend " + phrase);
     montre("> " + phrase);
     SetWindowTextW(m_saisie, L"");
@@ -205,15 +192,6 @@ void CôtéParole::entend()
     DWORD_PTR résultat = 0;
     SendMessageTimeoutW(bulle, WM_COPYDATA, reinterpret_cast<WPARAM>(m_synthèse),
                         reinterpret_cast<LPARAM>(&données), SMTO_ABORTIFHUNG, 2000, &résultat);
-}
-
-std::string CôtéParole::orthographe(const std::string& tapée) const
-{
-    const std::string clé = text::index_key(tapée);
-    for (const std::string& p : m_phrases)
-        if (text::index_key(p) == clé)
-            return p;
-    return tapée;
 }
 
 void CôtéParole::montre(std::string ligne)

@@ -7,7 +7,6 @@
 
 #include <deque>
 #include <string>
-#include <vector>
 
 #include "platform/os/files.h"
 
@@ -35,15 +34,12 @@ private:
     void montre(std::string ligne);
     void dit(const std::string& phrase);
     void entend();
-    /// The phrase as the vocabulary spells it, when it is one of its phrases but for case and accents.
-    std::string orthographe(const std::string& tapée) const;
 
     os::Files& m_fichiers;
     HWND m_synthèse = nullptr, m_transit = nullptr, m_message = nullptr, m_reco = nullptr;
     HWND m_historique = nullptr, m_saisie = nullptr;
     ISpVoice* m_voix = nullptr;
     std::deque<std::string> m_dernières;
-    std::vector<std::string> m_phrases;
 };
 
 } // namespace kavel::kvparole
