@@ -2,7 +2,7 @@
 unpacks it on her desktop, starts the explorer, asks the assistant on the cover why she hears nothing,
 chooses her name, files a program that she has installed,
 quits and saves, starts again and finds it where she put it, asks the assistant from the page, answers her,
-and starts the program by a phrase typed into the speech side."""
+and starts the program by its name, typed in small letters into the speech side."""
 
 import os
 import shutil
@@ -87,6 +87,15 @@ def answer(product, bubble, at, then):
     harness.wait_for(lambda: then in trace(product), repr(then))
 
 
+def say(product, phrase):
+    """Types the phrase into the speech side's window and hands it in."""
+    speech = product.window(text="Kavel parole")
+    field = harness.wait_for(lambda: product.control(speech, TYPED_PHRASE), "the typing field")
+    product.click(field)
+    product.type(phrase)
+    product.click(product.control(speech, SAY))
+
+
 def test_first_ten_minutes(product):
     drive_c = product.drive_c()
     install_a_program(product, drive_c)
@@ -126,13 +135,10 @@ def test_first_ten_minutes(product):
                      "the assistant's question")
     answer(product, bubble, SECOND_ANSWER, "suivi de son nom, par exemple")  # "Le lancer à la voix"
 
-    # The speech side takes typed phrases; she starts the program by its name.
+    # The speech side takes typed phrases, spelt as a newcomer types them; she starts the program by its
+    # name.
     product.start("kvparole.exe")
-    speech = product.window(text="Kavel parole")
-    field = harness.wait_for(lambda: product.control(speech, TYPED_PHRASE), "the typing field")
-    product.click(field)
-    product.type("Kavel Carnet")
-    product.click(product.control(speech, SAY))
+    say(product, "kavel carnet")
     product.window(text="Carnet d'essai")
 
 
