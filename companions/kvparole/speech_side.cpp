@@ -13,7 +13,9 @@ namespace {
 
 constexpr int id_historique = 10, id_saisie = 11, id_dire = 12;
 constexpr std::size_t lignes_montrées = 12;
-constexpr int largeur = 380, hauteur = 300, marge = 16;
+constexpr int largeur = 380, hauteur = 280, marge = 16;
+constexpr const char* personne_à_l_écoute =
+    "(Kavel n'est pas ouverte : ouvrez-la par un bouton «\u00a0Kavel\u00a0» de l'agenda.)";
 
 const wchar_t* classe(int i)
 {
@@ -186,8 +188,10 @@ void CôtéParole::entend()
     montre("> " + phrase);
     SetWindowTextW(m_saisie, L"");
     HWND bulle = FindWindowW(L"KavelBulle", nullptr);
-    if (!bulle)
+    if (!bulle) {
+        montre(personne_à_l_écoute);
         return;
+    }
     COPYDATASTRUCT données{marque_phrase, static_cast<DWORD>(phrase.size()), phrase.data()};
     DWORD_PTR résultat = 0;
     SendMessageTimeoutW(bulle, WM_COPYDATA, reinterpret_cast<WPARAM>(m_synthèse),
