@@ -54,11 +54,10 @@ bool chainage_arrière2_valeur(Consultation& c, EntitéRef e, const Valeur& atte
 }
 
 /// Tries the rules that conclude any admissible value.
-bool chainage_arrière2(Consultation& c, EntitéRef e, const std::vector<SymboleRef>& cherchées)
+bool chainage_arrière2(Consultation& c, EntitéRef e, const std::vector<SymboleRef>& cherchées, Type type)
 {
     if (trouve_base_non_ind(c, e))
         return true;
-    const Type type = base(c).entité(e).type;
     if (type == Type::booléen) {
         if (!une_contradiction(c) && déclenche_meilleure_règle(c, e, Valeur::v()))
             return true;
@@ -114,33 +113,35 @@ bool chainage_arrière1(Consultation& c, EntitéRef e, const Valeur& attendue)
         return connue->valeur == attendue;
     if (une_contradiction(c))
         return false;
-    if (demandable(c, e))
-        return demande(c, e);
+    if (demandable(c, e) && demande(c, e))
+        return true;
     return chainage_arrière2_valeur(c, e, attendue);
 }
 
-bool chainage_arrière3(Consultation& c, EntitéRef e, const std::vector<SymboleRef>& cherchées)
+bool chainage_arrière3(Consultation& c, EntitéRef e, const std::vector<SymboleRef>& cherchées,
+                       std::optional<Type> genre)
 {
+    const Type type = genre.value_or(base(c).entité(e).type);
     Profondeur profondeur(c);
     if (!peut_poursuivre(c))
         return false;
     const Connue* connue = trouve_base(c, e);
     if (connue != nullptr && connue->valeur.is(Forme::ind) && !une_contradiction(c))
-        return chainage_arrière2(c, e, cherchées);
+        return chainage_arrière2(c, e, cherchées, type);
     if (connue != nullptr)
         return true;
     if (une_contradiction(c))
         return false;
-    if (demandable(c, e))
-        return demande(c, e);
-    return chainage_arrière2(c, e, cherchées);
+    if (demandable(c, e) && demande(c, e))
+        return true;
+    return chainage_arrière2(c, e, cherchées, type);
 }
 
 void charr(Consultation& c, EntitéRef e)
 {
     Profondeur profondeur(c);
     const std::vector<SymboleRef> valeurs = base(c).entité(e).valeurs;
-    if (chainage_arrière2(c, e, valeurs))
+    if (chainage_arrière2(c, e, valeurs, base(c).entité(e).type))
         return;
     if (c.base && c.base->holds(e)) {
         const auto& b = c.mémoire.consultation.b;

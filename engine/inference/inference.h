@@ -55,7 +55,9 @@ bool déclenche_meilleure_règlebis(Consultation& c, EntitéRef e, const std::ve
 bool déclenche_meilleure_règle_avant(Consultation& c);
 void charr(Consultation& c, EntitéRef e);
 bool chainage_arrière1(Consultation& c, EntitéRef e, const Valeur& attendue);
-bool chainage_arrière3(Consultation& c, EntitéRef e, const std::vector<SymboleRef>& cherchées);
+/// `genre` is the kind that steers the rule search, the entity's own by default.
+bool chainage_arrière3(Consultation& c, EntitéRef e, const std::vector<SymboleRef>& cherchées,
+                       std::optional<Type> genre = std::nullopt);
 bool commande(Consultation& c, EntitéRef e);
 
 /// Goes on with a consultation that was started or returned to.

@@ -85,15 +85,15 @@ void chainage_avant(Consultation& c)
     }
     if (une_contradiction(c))
         return;
-    // A step that leaves a question for the user is over.
-    if (question_en_attente(c))
-        return;
     for (auto walk = mc.roravezue_sur.begin(); walk != mc.roravezue_sur.end(); ++walk)
         if (trouve_base_non_ind(c, walk->entité)) {
             const EntitéRef e = walk->entité;
             mc.roravezue_sur.retract(walk.id());
             mc.roravezue_écartée.append({e});
         }
+    // A step that leaves a question for the user is over.
+    if (question_en_attente(c))
+        return;
     const auto génération = c.génération;
     if (poursuit_les_buts(c) || !même_base(c, génération))
         return;

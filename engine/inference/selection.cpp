@@ -97,16 +97,10 @@ bool déclenche_meilleure_règle(Consultation& c, EntitéRef e, const Valeur& va
     if (question_en_attente(c))
         return true;
     const std::vector<Concluante> concluantes = base(c).entité(e).concluantes;
-    std::vector<RègleRef> premières, secondes;
-    for (const Concluante& x : concluantes) {
-        if (!en_jeu(c, x.règle))
-            continue;
-        if (concorde(c, x.valeur, valeur))
-            premières.push_back(x.règle);
-    }
+    std::vector<RègleRef> premières;
     for (const Concluante& x : concluantes)
-        if (en_jeu(c, x.règle) && ouverte(c, x.valeur))
-            secondes.push_back(x.règle);
+        if (en_jeu(c, x.règle) && concorde(c, x.valeur, valeur))
+            premières.push_back(x.règle);
     const auto génération = c.génération;
     if (!premières.empty()) {
         c.mémoire.consultation.lmr = classe(c, e, valeur, premières);
@@ -115,6 +109,11 @@ bool déclenche_meilleure_règle(Consultation& c, EntitéRef e, const Valeur& va
         if (!même_base(c, génération))
             return false;
     }
+    // The open conclusions are looked at only now: the first trial may have given their entities values.
+    std::vector<RègleRef> secondes;
+    for (const Concluante& x : concluantes)
+        if (en_jeu(c, x.règle) && ouverte(c, x.valeur))
+            secondes.push_back(x.règle);
     c.mémoire.consultation.lmr = classe(c, e, valeur, secondes);
     return déclenche_meilleure_règle1(c, *c.mémoire.consultation.lmr);
 }

@@ -136,7 +136,8 @@ bool prémisse_différence(Consultation& c, Mode mode, const Valeur& p)
         return false;
     if (v.is(Forme::y)) {
         const Connue* b = trouve_base(c, v.entité());
-        return b != nullptr && !b->valeur.is(Forme::ind) && diffèrent(c, a->valeur, b->valeur);
+        // Two entities differ exactly when the equality premise would find them unequal.
+        return b != nullptr && !b->valeur.is(Forme::ind) && !égalité_valeur(c, a->valeur, b->valeur);
     }
     return diffèrent(c, a->valeur, v);
 }
@@ -159,11 +160,15 @@ bool prémisse_inég(Consultation& c, Mode mode, const Valeur& p)
     if (!v.is(Forme::r, Forme::y))
         return false;
     if (mode == Mode::arrière) {
-        if (!chainage_arrière3(c, e, {}))
-            return false;
-        if (v.is(Forme::y) && !(dans_porque(c, v.entité()) && conclusion_informante(c, v.entité())))
-            chainage_arrière3(c, v.entité(), {});
-        return true;
+        // Both sides are pursued as numbers, whatever their kinds; failing that, the left one alone.
+        if (v.is(Forme::y)) {
+            const EntitéRef e2 = v.entité();
+            const bool déjà_cherchée = dans_porque(c, e2) && conclusion_informante(c, e2);
+            if (chainage_arrière3(c, e, {}, Type::réel) && !déjà_cherchée &&
+                chainage_arrière3(c, e2, {}, Type::réel))
+                return true;
+        }
+        return chainage_arrière3(c, e, {}, Type::réel);
     }
     const auto gauche = trouve_base_valeur_d_r(c, e);
     const auto droite =

@@ -89,6 +89,23 @@ TEST_F(Reasoning, ASecondQuestionWaitsWhileOneIsOnShow)
     EXPECT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce qu'a ?");
 }
 
+TEST_F(Reasoning, AnEntityThatCannotBeAskedIsSoughtThroughItsRules)
+{
+    // "sorte" has no question to show, so its premise turns to the rule that concludes it.
+    engine::BaseContents contenu = compiled(R"(
+        entité("sorte","s","d",[valeurs(["a","b"])])
+        entité("Y","b","d",[question("Y ?")])
+        entité("fin","b","a",[])
+        règle("R1",[vr("Y")],[é("sorte",sy("a"))])
+        règle("R2",[é("sorte",sy("a"))],[vr("fin")])
+        proposition("fin ?")
+    )");
+    contenu.entités.front().commentaires.question.reset();
+    files.add_file("C:\\Kavel\\test.kv", engine::encode_base(contenu));
+    session.démarre("C:\\Kavel", "test", "C:\\Kavel\\test");
+    EXPECT_EQ(transcription({"OUI"}), "? Y ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n= fin\n.\n");
+}
+
 /// A chain of yes-or-no entities, each deduced from the one before; the first is asked.
 std::string chaîne(int longueur)
 {
