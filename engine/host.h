@@ -80,6 +80,8 @@ public:
     virtual void ouvrir_document(std::string_view fichier) = 0;
     /// Brings to the front a program that the shell started under this name.
     virtual bool activer_application(std::string_view titre) = 0;
+    /// The names of the programs that the shell has started and that still run.
+    virtual std::vector<std::string> programmes_démarrés() { return {}; }
     /// The run-time procedure dialog, modal.
     virtual RéponsesDuDialogue dialogue_procédure(const DialogueProcédure& dialogue) = 0;
 };

@@ -129,6 +129,14 @@ bool Coquille::activer_application(std::string_view nom)
     return false;
 }
 
+std::vector<std::string> Coquille::programmes_démarrés()
+{
+    std::vector<std::string> noms;
+    for (const ProcessCréé& p : process_créé)
+        noms.push_back(p.nom);
+    return noms;
+}
+
 bool Coquille::a_démarré(std::string_view nom) const
 {
     if (!a_un_mot(nom))

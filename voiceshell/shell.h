@@ -249,6 +249,7 @@ public:
     bool réinitialisation() override { return la_réinitialisation(); }
     void ouvrir_document(std::string_view fichier) override;
     bool activer_application(std::string_view titre) override;
+    std::vector<std::string> programmes_démarrés() override;
     engine::RéponsesDuDialogue dialogue_procédure(const engine::DialogueProcédure& dialogue) override
     {
         return m_écran.dialogue_procédure(dialogue);

@@ -12,7 +12,7 @@ namespace kavel::engine {
 bool run_ouverture(Consultation& c, const std::string& chemin);
 /// The saved facts of the open base, its voice phrases and the dummy reference.
 void lire_sauvegarde(Consultation& c);
-/// The date and time entities, except inside a sub-expertise.
-void nuba1_début(Consultation& c);
+/// The date and time entities; inside a sub-expertise, the line that names the base called, `nom`.
+void nuba1_début(Consultation& c, const std::string& nom);
 
 } // namespace kavel::engine

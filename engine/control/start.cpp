@@ -6,6 +6,7 @@
 #include "engine/memory/saved_facts.h"
 #include "engine/texts/messages.h"
 #include "engine/texts/propositions.h"
+#include "platform/text/case.h"
 
 // Opening a base and starting its consultation: messages, the base and its saved facts, the date and time,
 // the rules that need nothing, then the initial propositions.
@@ -65,13 +66,16 @@ std::string heure_actuelle(const os::LocalTime& t)
 
 } // namespace
 
-void nuba1_début(Consultation& c)
+void nuba1_début(Consultation& c, const std::string& nom)
 {
-    if (c.mémoire.consultation.on_est_dans_la_sous_expertise && le_wxy(c, 161))
-        return;
+    if (c.mémoire.consultation.on_est_dans_la_sous_expertise)
+        if (const auto appel = le_wxy(c, 161)) {
+            c.hôte.écrire_wnd(*appel + text::upper(nom), ref_bidon);
+            return;
+        }
     const os::LocalTime maintenant = c.hôte.horloge().now();
-    if (const std::string* nom = c.messages.find(1037))
-        if (auto e = base(c).entité_nommée(*nom)) {
+    if (const std::string* date = c.messages.find(1037))
+        if (auto e = base(c).entité_nommée(*date)) {
             c.hôte.trace("ins date d'auj");
             c.hôte.trace(date_du_jour(maintenant));
             insère_base(c, *e, Valeur::da(date_du_jour(maintenant)), Origine::c, ref_bidon);
@@ -112,6 +116,16 @@ void traite_procs_à_déclencher(Consultation& c)
 
 void traite_règles_à_déclencher(Consultation& c)
 {
+    for (const std::string& programme : c.hôte.programmes_démarrés()) {
+        const auto e = base(c).entité_nommée("KAVL? : " + programme);
+        if (!e)
+            continue;
+        c.hôte.trace("ins comm Kavl?");
+        c.hôte.trace(base(c).entité(*e).nom);
+        insère_base(c, *e, Valeur::v(), Origine::c, ref_bidon);
+        if (!c.base)
+            return;
+    }
     pour_chaque_règle(c, [&](RègleRef r) {
         const Compteurs& compteurs = base(c).compteurs(r);
         if (compteurs.catégorie != catégorie_sans_question || !déclenchable(compteurs.état))
@@ -169,10 +183,15 @@ bool run(Consultation& c)
     c.hôte.trace("14b");
     if (!c.mémoire.assistant.la_base_courante)
         return false;
+    c.hôte.trace("14c");
     if (!run_ouverture(c, c.mémoire.assistant.la_base_courante->chemin))
         return false;
+    c.hôte.trace("14d");
+    c.hôte.trace("14e");
     lire_sauvegarde(c);
-    nuba1_début(c);
+    c.hôte.trace("14f");
+    nuba1_début(c, std::string());
+    c.hôte.trace("14g");
     if (c.base)
         traite_procs_à_déclencher(c);
     if (c.base)

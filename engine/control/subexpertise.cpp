@@ -86,7 +86,7 @@ bool appel_expertise(Consultation& c, const std::string& nom)
     lire_sauvegarde(c);
     c.mémoire.consultation.on_est_dans_la_sous_expertise.asserte();
     c.mémoire.assistant.la_base_courante = BaseCourante{nom, chemin};
-    nuba1_début(c);
+    nuba1_début(c, nom);
     transmission_des_faits(c);
     if (c.base)
         continue_consultation(c);

@@ -73,11 +73,30 @@ void voir_déduc(Consultation& c, EntitéRef e, const Valeur& valeur, Origine or
         c.mémoire.assistant.déduc.append({*texte});
 }
 
+std::string rangs(const std::vector<RègleRef>& règles)
+{
+    std::string texte = "[";
+    for (const RègleRef r : règles)
+        texte += (texte.size() > 1 ? " r" : "r") + std::to_string(r.rank());
+    return texte + "]";
+}
+
+/// The developer's line of a recorded value: the entity, the rules that use it and those of each premise on
+/// it.
+std::string ligne_de_trace(const Entité& entité, EntitéRef e)
+{
+    std::string ligne = "maj ins base " + entité.nom + "     o" + std::to_string(e.rank()) + " " +
+                        rangs(entité.utilisatrices) + " [";
+    for (const Groupe& g : entité.candidates)
+        ligne += (ligne.back() == '[' ? "" : " ") + rangs(g.règles);
+    return ligne + "]";
+}
+
 /// Asserts the value, then lowers the counts and draws the rules that it decides.
 void maj_insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source,
                      bool décr)
 {
-    c.hôte.trace("maj ins base " + base(c).entité(e).nom);
+    c.hôte.trace(ligne_de_trace(base(c).entité(e), e));
     const auto génération = c.génération;
     c.mémoire.consultation.b.append({e, valeur, origine, source});
     voir_déduc(c, e, valeur, origine);

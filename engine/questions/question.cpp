@@ -64,6 +64,8 @@ bool question3_init(Consultation& c, EntitéRef e)
     const Entité entité = base(c).entité(e);
     if (!entité.commentaires.question)
         return false;
+    c.hôte.trace("q3a");
+    c.hôte.trace(entité.nom);
     const auto texte = texte_de_question(c, e);
     if (!texte)
         return false;
@@ -84,7 +86,10 @@ bool question3_init(Consultation& c, EntitéRef e)
     }
     c.hôte.trace("assertz(question_posée");
     c.hôte.trace(q.texte);
+    const std::string ligne = *mc.nom_du_se + " : " + q.texte;
     mc.question_posée.append(std::move(q));
+    if (!c.mémoire.assistant.modifannul)
+        c.hôte.écrire_wnd(ligne, e);
     return true;
 }
 

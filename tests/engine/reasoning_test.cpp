@@ -106,6 +106,20 @@ TEST_F(Reasoning, AnEntityThatCannotBeAskedIsSoughtThroughItsRules)
     EXPECT_EQ(transcription({"OUI"}), "? Y ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n= fin\n.\n");
 }
 
+TEST_F(Reasoning, AProgramThatRunsIsKnownFromTheStart)
+{
+    session.programmes = {"Bloc-notes", "Calculatrice"};
+    démarre(R"(
+        entité("KAVL? : Bloc-notes","b","i",[])
+        entité("KAVL? : Paint","b","i",[])
+        entité("Le bloc-notes est ouvert.","b","a",[])
+        entité("Paint est ouvert.","b","a",[])
+        règle("R1",[vr("KAVL? : Bloc-notes")],[vr("Le bloc-notes est ouvert.")])
+        règle("R2",[vr("KAVL? : Paint")],[vr("Paint est ouvert.")])
+    )");
+    EXPECT_EQ(transcription({}), "= Le bloc-notes est ouvert.\n.\n");
+}
+
 /// A chain of yes-or-no entities, each deduced from the one before; the first is asked.
 std::string chaîne(int longueur)
 {

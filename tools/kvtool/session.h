@@ -48,6 +48,7 @@ public:
     bool réinitialisation() override { return false; }
     void ouvrir_document(std::string_view fichier) override { documents.emplace_back(fichier); }
     bool activer_application(std::string_view) override { return false; }
+    std::vector<std::string> programmes_démarrés() override { return programmes; }
     engine::RéponsesDuDialogue dialogue_procédure(const engine::DialogueProcédure&) override { return {}; }
 
     std::vector<std::string> traces;
@@ -56,6 +57,8 @@ public:
     std::vector<std::string> phrases;
     std::vector<std::string> commentaires;
     std::vector<std::string> documents;
+    /// The programs that the consultation is told are running.
+    std::vector<std::string> programmes;
 
 private:
     os::Files& files_;
