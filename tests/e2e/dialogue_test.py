@@ -187,7 +187,8 @@ def test_a_sub_expertise_asks_its_questions_and_hands_back(product):
                      "the sub-expertise's advice")
     harness.wait_for(lambda: bubble.look().lines(DEDUCTION) and not bubble.lines(ANSWER), "the advice in red")
     # Back in the welcome, whose rule concludes once the sub-expertise has returned.
-    harness.wait_for(lambda: "maj ins base conseil donné" in trace(product), "the caller to conclude")
+    harness.wait_for(lambda: any(line.startswith("maj ins base conseil donné ") for line in trace(product)),
+                     "the caller to conclude")
     product.take_screenshot().rename(product.folder.parent / "sous-expertise.png")
 
 
