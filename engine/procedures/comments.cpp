@@ -21,15 +21,26 @@ std::optional<std::string> texte_de_valeur_commentée(Consultation& c, const Val
     }
 }
 
-std::string commentaire_de(Consultation& c, EntitéRef e)
+std::optional<std::string> premier_texte_de_valeur(Consultation& c, EntitéRef e)
 {
-    const Connue* connue = base(c).holds(e) ? trouve_base(c, e) : nullptr;
-    if (connue == nullptr)
-        return {};
-    const Valeur valeur = connue->valeur;
+    if (!base(c).holds(e))
+        return std::nullopt;
+    const auto& b = c.mémoire.consultation.b;
+    for (const auto id : std::vector(b.ids_with(e).begin(), b.ids_with(e).end()))
+        if (const Connue* connue = b.find(id))
+            if (auto texte = texte_de_valeur_commentée(c, Valeur(connue->valeur)))
+                return texte;
+    return std::nullopt;
+}
+
+namespace {
+
+/// The comment of the entity for one of its values; nothing when no entry matches it.
+std::optional<std::string> commentaire_pour(Consultation& c, EntitéRef e, const Valeur& valeur)
+{
     const auto& par_valeur = base(c).entité(e).commentaires.par_valeur;
     if (!par_valeur)
-        return {};
+        return std::nullopt;
     for (const CommentaireDeValeur& entrée : *par_valeur) {
         if (!entrée.valeur.is(Forme::vide) && entrée.valeur != valeur)
             continue;
@@ -42,6 +53,21 @@ std::string commentaire_de(Consultation& c, EntitéRef e)
         }
         return texte;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string commentaire_de(Consultation& c, EntitéRef e)
+{
+    if (!base(c).holds(e))
+        return {};
+    // The values in the order they came, until one has a comment.
+    const auto& b = c.mémoire.consultation.b;
+    for (const auto id : std::vector(b.ids_with(e).begin(), b.ids_with(e).end()))
+        if (const Connue* connue = b.find(id))
+            if (auto texte = commentaire_pour(c, e, Valeur(connue->valeur)))
+                return *texte;
     return {};
 }
 

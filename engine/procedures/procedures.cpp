@@ -262,8 +262,8 @@ bool déclenche_conclusions1_proc(Consultation& c, RègleRef r, const Procédure
             std::optional<std::string> morceau;
             if (const std::string* t = std::get_if<std::string>(&p.paramètres[k]))
                 morceau = *t;
-            else if (const Connue* connue = trouve_base(c, std::get<EntitéRef>(p.paramètres[k])))
-                morceau = texte_de_valeur_commentée(c, connue->valeur);
+            else
+                morceau = premier_texte_de_valeur(c, std::get<EntitéRef>(p.paramètres[k]));
             complet = morceau.has_value();
             texte += (k == 0 ? "" : "\n") + morceau.value_or("");
         }

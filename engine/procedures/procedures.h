@@ -40,7 +40,9 @@ std::optional<std::string> transforme_valeur(const Consultation& c, const Valeur
 
 /// The text of a value in a comment; none for a value without words.
 std::optional<std::string> texte_de_valeur_commentée(Consultation& c, const Valeur& valeur);
-/// The comment of the entity for the value it holds now; empty without value or matching comment.
+/// The text of the entity's first value that has one, in the order its values came.
+std::optional<std::string> premier_texte_de_valeur(Consultation& c, EntitéRef e);
+/// The comment of the entity for the first of its values that has one; empty when none has.
 std::string commentaire_de(Consultation& c, EntitéRef e);
 /// The comments of the entities of `morceaux`, or, when it is empty, of the numbered table from `début` up
 /// to the first missing number, ended by a line end.
