@@ -69,13 +69,28 @@ bool fenêtre_à_rapetisser(const os::WindowInfo& info)
            info.text != gestionnaire_de_programmes;
 }
 
+bool Coquille::rapetisser_la_fenêtre(os::WindowId w)
+{
+    os::Desktop& bureau = m_système.bureau;
+    for (const ProcessCréé& p : process_créé)
+        if (p.fenêtre == w && contient(pas_de_réduc, p.app))
+            return false;
+    // The user gives the next command there, the one that closes everything included: a speech side that
+    // takes typed phrases would be out of reach once minimised.
+    for (Pair pair : {Pair::synthèse, Pair::reco})
+        if (os::WindowId f = m_pairs.fenêtre(pair); f != os::WindowId::none && le_parent(bureau, f) == w)
+            return false;
+    trace("_______ Réduction de " + std::to_string(os::low_bits(w)));
+    return bureau.minimise(w);
+}
+
 void Coquille::rapetisse_tout()
 {
     os::Desktop& bureau = m_système.bureau;
     for (os::WindowId w : bureau.top_level_windows()) {
         std::optional<os::WindowInfo> info = bureau.describe(w);
         if (info && fenêtre_à_rapetisser(*info))
-            bureau.minimise(w);
+            rapetisser_la_fenêtre(w);
     }
 }
 
@@ -297,6 +312,8 @@ bool Coquille::vérifie_la_fermeture()
     for (os::WindowId w : fermeture.à_refermer) {
         if (!bureau.exists(w))
             continue;
+        if (devant != w)
+            oublie_de_la_liste(w);
         // The front window, else any visible window that the program owns: the system may have kept the
         // foreground from it.
         os::WindowId a = devant != w && devant != os::WindowId::none && le_parent(bureau, devant) == w
@@ -328,6 +345,7 @@ bool Coquille::vérifie_la_fermeture()
             continue;
         fermeture.à_refermer.erase(fermeture.à_refermer.begin() + static_cast<std::ptrdiff_t>(i));
         oublie_le_programme(w);
+        oublie_de_la_liste(w);
         trace(std::to_string(os::low_bits(w)) + ": c'est bon, elle est refermée.");
         auto vue = std::find_if(window_pid.begin(), window_pid.end(),
                                 [&](const WindowPid& p) { return p.fenêtre == w; });
@@ -353,6 +371,7 @@ bool Coquille::vérifie_la_fermeture()
         fermeture.enfants_à_refermer.erase(fermeture.enfants_à_refermer.begin());
         if (liste.front() == devant && bureau.exists(devant))
             continue;
+        oublie_de_la_liste(liste.front());
         std::vector<os::WindowId> reste(liste.begin() + 1, liste.end());
         if (reste.empty())
             continue;
@@ -372,10 +391,31 @@ bool Coquille::vérifie_la_fermeture()
     return ferme_le_suivant_si_successifs();
 }
 
+void Coquille::oublie_de_la_liste(os::WindowId w)
+{
+    std::erase_if(fermeture.fenêtres_ferme_tout, [&](const auto& f) { return f.first == w; });
+}
+
 bool Coquille::ferme_le_suivant_si_successifs()
 {
     if (fermeture.ferme_successifs && ferme_le_suivant())
         return true;
+    // Then the other windows listed to close, first to last; one that has gone is forgotten.
+    os::Desktop& bureau = m_système.bureau;
+    std::erase_if(fermeture.fenêtres_ferme_tout, [&](const auto& f) {
+        if (bureau.exists(f.first))
+            return false;
+        trace("erreur setactivew : " + std::to_string(os::low_bits(f.first)));
+        return true;
+    });
+    if (!fermeture.fenêtres_ferme_tout.empty()) {
+        const auto& [w, titre] = fermeture.fenêtres_ferme_tout.front();
+        trace("ferme tout :::::::::::::: " + titre + "  " + std::to_string(os::low_bits(w)));
+        bureau.activate(w); // Windows may keep the foreground from it: it is asked all the same.
+        fermer_fenêtre_active(w);
+        return true;
+    }
+    trace("il n'y a plus de fenêtre_ferme_tout");
     fermeture.question_posée.clear();
     if (attente_exitwindows)
         return true;

@@ -48,6 +48,19 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
     if (m_vocabulaire.est_réveil(phrase)) {
         ferme_les_vérifications_de_fermeture();
         fin_de_l_attente();
+        // A deduction list on show gives way to the engine's next step; a comment is interrupted.
+        if (std::exchange(on_est_en_liste_déduc, false)) {
+            trace("icrrrrrrrrrr");
+            m.assistant.question_à_poser.clear();
+            m.consultation.question_posée.clear();
+            m.dialogue.ppasr.clear();
+            return m_moteur.interprète_cr(m_consultation) ? Issue::prise : Issue::échec;
+        }
+        if (std::exchange(on_est_en_commentaire, false)) {
+            trace("icrrrrrrrrrr comm");
+            interruption_commentaire = true;
+            return Issue::prise;
+        }
         m.dialogue.ppasr.clear();
         return la_réinitialisation() ? Issue::prise : Issue::inconnue;
     }
@@ -376,6 +389,7 @@ void Coquille::voir_dem(std::string_view nom)
     if (!f.exists(fichier))
         return;
     trace("ok dem existe");
+    on_est_en_commentaire = false;
     facts::clear(démonstration);
     facts::consult(f, fichier, démonstration);
 }

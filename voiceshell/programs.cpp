@@ -119,9 +119,12 @@ bool Coquille::activer_application(std::string_view nom)
     suit_les_programmes();
     os::Desktop& bureau = m_système.bureau;
     for (const ProcessCréé& p : process_créé) {
-        if (p.nom != nom || p.fenêtre == os::WindowId::none || !bureau.restore(p.fenêtre))
+        if (p.nom != nom)
             continue;
         fin_de_l_attente();
+        // A window that has gone leaves the older program of that name.
+        if (p.fenêtre == os::WindowId::none || !bureau.restore(p.fenêtre))
+            continue;
         bureau.activate(p.fenêtre); // Windows may decline to give the foreground: no failure.
         bureau.keep_on_top(p.fenêtre);
         return true;
@@ -155,20 +158,42 @@ void Coquille::fin_de_programme(os::AppId app)
     const std::string nom = fini->nom;
     std::erase_if(window_pid, [&](const WindowPid& w) { return w.processus == fini->processus; });
     process_créé.erase(fini);
-    // The library program and the search program change the library: it is read again whatever else
-    // their end leads to.
+    if (m_vocabulaire.est(catégorie::commande, "Kavel Programmes", nom)) {
+        trace("FIN VIDEZORA RECUE");
+        suite_si_non_fermeture_kavel_en_cours(ProgrammeFrère::liste_des_programmes);
+        return;
+    }
     if (m_vocabulaire.est(catégorie::commande, "Kavel Folvkavel", nom)) {
         trace("FIN FOLVKAVEL RECUE");
-        voir_biblio_init_kv();
+        suite_si_non_fermeture_kavel_en_cours(ProgrammeFrère::bibliothèque);
         return;
     }
     if (m_vocabulaire.est(catégorie::commande, "Kavel cherche", nom)) {
         trace("FIN RORAVEZU RECUE");
         if (m_système.fichiers.exists("roravezu.ok")) {
             m_système.fichiers.remove("roravezu.ok");
-            voir_biblio_init_kv();
+            if (lancer_asrcreate())
+                voir_biblio_init_kv();
+            return;
         }
     }
+    if (m_vocabulaire.est(catégorie::commande, "Kavel Gestion vocale", nom))
+        suite_si_non_fermeture_kavel_en_cours(ProgrammeFrère::gestion_vocale);
+}
+
+bool Coquille::suite_si_non_fermeture_kavel_en_cours(ProgrammeFrère frère)
+{
+    if (fermeture_kavel_en_cours) {
+        m_écran.fin_de_la_fermeture();
+        return true;
+    }
+    switch (frère) {
+    case ProgrammeFrère::gestion_vocale: return true;
+    // The library program changes the library: it is read again.
+    case ProgrammeFrère::bibliothèque: return lancer_asrcreate() && voir_biblio_init_kv();
+    case ProgrammeFrère::liste_des_programmes: return lancer_asrcreate();
+    }
+    return false;
 }
 
 } // namespace kavel::voiceshell

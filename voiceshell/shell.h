@@ -37,7 +37,12 @@ public:
     virtual os::WindowId fenêtre() = 0;
     /// Starts a program whose end comes back to the shell; nothing when it cannot start.
     virtual std::optional<os::Started> démarre(const os::Command& commande) = 0;
+    /// The shell, closing, has nothing left to wait for: its window goes.
+    virtual void fin_de_la_fermeture() = 0;
 };
+
+/// The sibling programs whose end the shell follows.
+enum class ProgrammeFrère { bibliothèque, liste_des_programmes, gestion_vocale };
 
 /// A program that the shell started, under the name that started it.
 struct ProcessCréé {
@@ -77,6 +82,8 @@ struct Fermeture {
     std::vector<std::pair<os::WindowId, int>> renvois;
     /// Programs whose last dialog is left to the user: they are asked no more.
     std::vector<os::WindowId> laissées;
+    /// Other windows to close once no started program is left, first to last, with their titles.
+    std::vector<std::pair<os::WindowId, std::string>> fenêtres_ferme_tout;
     /// The started programs are being closed one after another.
     bool ferme_successifs = false;
     /// When the next check is due, on the clock's ticks.
@@ -211,6 +218,16 @@ public:
     bool a_démarré(std::string_view nom) const;
     /// The end of a started program: it is forgotten, and so are its windows.
     void fin_de_programme(os::AppId app);
+    /// After a sibling program has ended: false when nothing follows from it.
+    bool suite_si_non_fermeture_kavel_en_cours(ProgrammeFrère frère);
+    /// Whether the recogniser's vocabulary may follow a change of the library: not while the shell closes.
+    /// This system builds no recogniser vocabulary of its own, so it starts nothing.
+    bool lancer_asrcreate() const { return !fermeture_kavel_en_cours; }
+    /// Started programs whose windows are never minimised.
+    std::vector<os::AppId> pas_de_réduc;
+    /// Minimises one window, unless it belongs to a started program kept as it is, or it is where the user
+    /// speaks to the shell.
+    bool rapetisser_la_fenêtre(os::WindowId fenêtre);
     /// The started programs, newest first.
     std::deque<ProcessCréé> process_créé;
     /// The window pass: each started program's main window, and the titled windows of all of them.
@@ -259,6 +276,12 @@ public:
     bool kavel_non_démarrée = true;
     bool kavel_disparue = false;
     bool attente_exitwindows = false;
+    /// The shell is closing.
+    bool fermeture_kavel_en_cours = false;
+    /// A deduction list, or a comment, is on show: the wake word interrupts it.
+    bool on_est_en_liste_déduc = false;
+    bool on_est_en_commentaire = false;
+    bool interruption_commentaire = false;
     bool kavellis_en_cours = false;
     bool je_me_cache = false;
     std::optional<int> numéro_phrase_kavellis;
@@ -309,6 +332,8 @@ private:
     void examine_le_dialogue(os::WindowId dialogue);
     bool suite_du_dialogue(os::WindowId dialogue, os::WindowId programme);
     void oublie_le_programme(os::WindowId fenêtre);
+    /// Takes a window off the list of other windows to close.
+    void oublie_de_la_liste(os::WindowId fenêtre);
     /// Minimises every visible titled window but the desktop's own.
     void rapetisse_tout();
     std::int64_t m_prochain_passage = 0;

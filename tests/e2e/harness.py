@@ -38,6 +38,7 @@ class Window:
     process: int
     rect: tuple
     items: list = field(default_factory=list)
+    iconic: bool = False
 
     @property
     def centre(self):
@@ -139,7 +140,7 @@ class Product:
                 data = json.loads(line)
                 windows.append(Window(data["handle"], data["parent"], data["class"], data["text"],
                                       data["id"], data["visible"], data["process"], tuple(data["rect"]),
-                                      data["items"]))
+                                      data["items"], data.get("iconic", False)))
         return windows
 
     def resources(self, process):

@@ -50,6 +50,15 @@ def lines(path):
     return data.decode("cp1252" if path.name == "kvparole.log" else "utf-8").splitlines()
 
 
+def start_the_shell(product):
+    """The speech side, then the shell beside it."""
+    product.start("kvparole.exe")
+    product.window(text="Kavel parole")
+    harness.wait_for(lambda: "prêt" in lines(product.file("kvparole.log")), "kvparole to be ready")
+    product.start("kavlexpl.exe", "page", "1")
+    product.window(class_name="KavelBulle")
+
+
 def say(product, phrase):
     """Hands a phrase to the bubble as a recogniser does; the speech side speaks what the shell answers."""
     code = product.start("e2e_stand_in.exe", "--dire", phrase).wait(timeout=60)
@@ -58,11 +67,7 @@ def say(product, phrase):
 
 def test_programs_start_come_back_are_refused_close_and_get_a_list(product):
     folder = prepare(product)
-    product.start("kvparole.exe")
-    product.window(text="Kavel parole")
-    harness.wait_for(lambda: "prêt" in lines(product.file("kvparole.log")), "kvparole to be ready")
-    product.start("kavlexpl.exe", "page", "1")
-    product.window(class_name="KavelBulle")
+    start_the_shell(product)
 
     # Started from a folder with blanks: the program file quoted, started in its own folder.
     say(product, "Kavel Alpha")
@@ -112,6 +117,29 @@ def test_programs_start_come_back_are_refused_close_and_get_a_list(product):
     assert lines(reader)[0] in (f'démarre {reader_path} '
                                 f'/h{bubble.handle} /Tliste des expertises /L{entries}'
                                 for entries in ("cuisine;jeux;", "jeux;cuisine;")), lines(reader)
+
+
+def type_phrase(product, phrase):
+    """Types a phrase into the speech side's field and presses « Dire », as a person without a recogniser does."""
+    speech = product.window(text="Kavel parole")
+    assert not speech.iconic, "the window where the user types has been minimised"
+    product.click(harness.wait_for(lambda: product.control(speech, 11), "the typing field"))
+    product.type(phrase)
+    product.click(product.control(speech, 12))
+    harness.wait_for(lambda: f"entend {phrase}" in lines(product.file("kvparole.log")), f"{phrase!r} to be heard")
+
+
+def test_typed_phrases_start_and_close(product):
+    folder = prepare(product)
+    start_the_shell(product)
+
+    type_phrase(product, "Kavel Alpha")
+    alpha = folder / "alpha.log"
+    harness.wait_for(lambda: product.window(text="alpha"), "Alpha's window")
+    harness.wait_for(lambda: lines(alpha), "Alpha's log")
+    # The launch minimised the other windows, not the one she is spoken to through.
+    type_phrase(product, "Kavel ferme tout")
+    harness.wait_for(lambda: "fin" in lines(alpha), "Alpha to end")
 
 
 if __name__ == "__main__":

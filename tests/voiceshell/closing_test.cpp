@@ -140,6 +140,46 @@ TEST(Closing, AProgramThatIgnoresTheRequestIsAskedAgainUntilTheUserCancels)
     EXPECT_EQ(b.fermetures_demandées().size(), 4u);
 }
 
+TEST(Closing, WindowsAreMinimisedButWhereTheUserSpeaksAndAProgramKeptAsItIs)
+{
+    // The speech side's window, where the user types, stays; so does Alpha, marked to keep its windows.
+    DeuxProgrammes b;
+    b.bureau.infos[b.bureau.synthèse] = {.text = "Kavel parole", .process = 50};
+    b.bureau.infos[b.bureau.transit] = {.text = "", .parent = b.bureau.synthèse, .process = 50};
+    b.coquille.suit_les_programmes();
+    b.coquille.pas_de_réduc.push_back(b.coquille.process_créé.back().app);
+    b.bureau.rapetissées.clear();
+    EXPECT_EQ(b.coquille.interprète("Kavel Bêta", Origine::parole), Issue::prise);
+    EXPECT_THAT(b.bureau.rapetissées, ElementsAre(bêta));
+
+    b.bureau.rapetissées.clear();
+    b.coquille.pas_de_réduc.clear();
+    b.coquille.bibliothèque().exe.append({"Jeux", "Gamma", "C:\\Jeux\\a.exe", ""});
+    b.coquille.interprète("Kavel Gamma", Origine::parole);
+    EXPECT_EQ(b.écran.démarrés.size(), 3u);
+    EXPECT_THAT(b.bureau.rapetissées, ElementsAre(alpha, bêta));
+}
+
+TEST(Closing, OtherListedWindowsCloseOnceNoStartedProgramIsLeft)
+{
+    // Alpha closes at once; then the listed windows, first to last, a vanished one passed over.
+    DeuxProgrammes b;
+    constexpr auto partie = static_cast<os::WindowId>(0x800), disparue = static_cast<os::WindowId>(0x900);
+    b.bureau.infos[partie] = {.text = "Partie", .process = 300};
+    b.coquille.fin_de_programme(2);
+    b.coquille.fermeture.fenêtres_ferme_tout = {{disparue, "Disparue"}, {partie, "Partie"}};
+    b.bureau.réaction = [&](os::WindowId w, os::Message m) {
+        if ((w == alpha || w == partie) && m == os::messages::close_command)
+            b.bureau.ferme(w);
+    };
+    EXPECT_EQ(b.coquille.interprète("Kavel ferme tout", Origine::parole), Issue::prise);
+    b.attend(500);
+    EXPECT_THAT(b.fermetures_demandées(), ElementsAre(alpha, partie));
+    b.attend(500);
+    EXPECT_TRUE(b.coquille.fermeture.fenêtres_ferme_tout.empty());
+    EXPECT_FALSE(b.coquille.fermeture.vérification);
+}
+
 TEST(Closing, WithNothingStartedNothingIsSaid)
 {
     Banc b;

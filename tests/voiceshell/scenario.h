@@ -131,8 +131,11 @@ public:
                            static_cast<os::ProcessId>(100 + démarrés.size())};
     }
 
+    void fin_de_la_fermeture() override { ++fins_de_fermeture; }
+
     std::vector<os::Command> démarrés;
     bool refuse_de_démarrer = false;
+    int fins_de_fermeture = 0;
 
     int repeints = 0;
     std::vector<std::string> titres, notes;

@@ -114,6 +114,14 @@ TEST(Startup, TheLibraryIsReadAgainWhenTheLibraryOrTheSearchProgramEnds)
     EXPECT_EQ(fin(3, "Kavel cherche", 3), 3u);
     EXPECT_FALSE(d.fichiers.exists("roravezu.ok"));
     EXPECT_EQ(fin(4, "Bloc-notes", 4), 3u);
+    EXPECT_EQ(d.écran.fins_de_fermeture, 0);
+
+    // While the shell closes, a sibling's end reads nothing more and lets the shell go.
+    d.coquille.fermeture_kavel_en_cours = true;
+    EXPECT_EQ(fin(5, "Kavel ma bibliothèque", 5), 3u);
+    d.fichiers.add_file("C:\\Kavel\\roravezu.ok");
+    EXPECT_EQ(fin(6, "Kavel cherche", 5), 3u);
+    EXPECT_EQ(d.écran.fins_de_fermeture, 1);
 }
 
 TEST(Startup, MissingOrDamagedRequiredFilesAreRuntimeErrors)

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int id_quitter = 1;
 constexpr int événement_phrase = 1;
+/// The shell, closing, has nothing left to wait for.
+constexpr int événement_fin_de_fermeture = 111;
 
 constexpr os::Colour couleur(bulle::Couleur c)
 {
@@ -125,6 +127,10 @@ bool FenêtreBulle::événement(ui::Window w, const ui::Event& e)
             } else if constexpr (std::is_same_v<E, ui::NativeMessage>) {
                 return message(ev);
             } else if constexpr (std::is_same_v<E, ui::UserEvent>) {
+                if (ev.code == événement_fin_de_fermeture) {
+                    w.destroy();
+                    return true;
+                }
                 if (ev.code != événement_phrase || m_phrases.empty())
                     return false;
                 std::string phrase = std::move(m_phrases.front());
@@ -271,12 +277,20 @@ bool FenêtreBulle::message(const ui::NativeMessage& m)
     case parole_msg::w_seul_le_réveil: c.seul_le_réveil(true); return true;
     case parole_msg::w_fin_seul_le_réveil: c.seul_le_réveil(false); return true;
     case 5432:
-        if (m.lparam != 8)
+        if (m.lparam != 8 || !c.lancer_asrcreate())
             return false;
+        c.trace("génération dans folvkavel des nouvelles commandes");
         c.voir_biblio_init_kv();
         return true;
     default: return false;
     }
+}
+
+void FenêtreBulle::fin_de_la_fermeture()
+{
+    // Posted: the window does not go while the event that led here is still being handled.
+    if (m_fenêtre)
+        m_fenêtre.post({événement_fin_de_fermeture, 0});
 }
 
 void FenêtreBulle::repeint()

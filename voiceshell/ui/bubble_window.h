@@ -36,6 +36,7 @@ public:
     engine::RéponsesDuDialogue dialogue_procédure(const engine::DialogueProcédure& dialogue) override;
     os::WindowId fenêtre() override { return m_fenêtre.id(); }
     std::optional<os::Started> démarre(const os::Command& commande) override;
+    void fin_de_la_fermeture() override;
 
     // Enregistrements
     bool existe(std::string_view chemin) override { return m_machine.files->is_file(chemin); }

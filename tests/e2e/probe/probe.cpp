@@ -90,11 +90,12 @@ void print(os::Desktop& desktop, os::WindowId window)
     RECT rect = {};
     GetWindowRect(handle, &rect);
     std::printf("{\"handle\":%llu,\"parent\":%llu,\"class\":%s,\"text\":%s,\"id\":%d,\"visible\":%s,"
-                "\"process\":%lu,\"rect\":[%ld,%ld,%ld,%ld],\"items\":%s}\n",
+                "\"iconic\":%s,\"process\":%lu,\"rect\":[%ld,%ld,%ld,%ld],\"items\":%s}\n",
                 static_cast<unsigned long long>(window), static_cast<unsigned long long>(info->parent),
                 json_text(info->class_name).c_str(), json_text(info->text).c_str(), info->control_id,
-                info->visible ? "true" : "false", static_cast<unsigned long>(info->process), rect.left,
-                rect.top, rect.right, rect.bottom, items_of(handle, info->class_name).c_str());
+                info->visible ? "true" : "false", IsIconic(handle) ? "true" : "false",
+                static_cast<unsigned long>(info->process), rect.left, rect.top, rect.right, rect.bottom,
+                items_of(handle, info->class_name).c_str());
 }
 
 bool make_shortcut(const wchar_t* path, const wchar_t* target, const wchar_t* folder)
