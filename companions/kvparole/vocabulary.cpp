@@ -8,6 +8,7 @@
 #include "library/users.h"
 #include "platform/facts/fact_file.h"
 #include "platform/text/case.h"
+#include "platform/text/path.h"
 #include "platform/text/tokens.h"
 
 namespace kavel::kvparole {
@@ -91,13 +92,27 @@ VocabulaireReconnu VocabulaireReconnu::lu(os::Files& fichiers)
         if (!text::trim(n).empty())
             v.phrases.push_back(*assistant + " " + std::string(parlé(n)));
     };
+    // A document that can be printed can be named with "imprimer" too.
+    auto imprimable = [&](std::string_view extension, std::string_view n) {
+        for (std::string_view e : {"doc", "txt", "jpg", "bmp", "xls", "wri"})
+            if (extension == e && !text::trim(n).empty())
+                v.phrases.push_back(*assistant + " imprimer " + std::string(parlé(n)));
+    };
     for (const library::Exe& e : bibliothèque.exe)
         nom(e.nom);
-    for (const library::Docu& d : bibliothèque.docu)
+    for (const library::Docu& d : bibliothèque.docu) {
         nom(d.nom_sélection);
-    for (const library::LnkDossier& l : bibliothèque.lnk_dossier)
-        if (l.sélectionné())
-            nom(l.nom_sans_préfixe());
+        imprimable(d.clé, d.nom_sélection);
+    }
+    for (const library::LnkDossier& l : bibliothèque.lnk_dossier) {
+        if (!l.sélectionné())
+            continue;
+        nom(l.nom_sans_préfixe());
+        std::string extension = text::lower(text::extension_of(l.cible));
+        if (extension.starts_with('.'))
+            extension.erase(0, 1);
+        imprimable(extension, l.nom_sans_préfixe());
+    }
     return v;
 }
 

@@ -46,9 +46,11 @@ TEST_F(TypedPhrases, AreHandedInAsTheVocabularySpellsThem)
         {"kavel calculette", "Kavel Calculette"},       // a selected folder shortcut
         {"reponse 2", "Réponse 2"},
         {"réponse12", "Réponse 12"},
-        {"kavel oublié", "kavel oublié"}, // a shortcut that is not selected
-        {"kavel maitre", "kavel maitre"}, // another user's program
-        {"reponse deux", "reponse deux"}, // no number
+        {"kavel imprimer lettre a noel", "Kavel imprimer Lettre à Noël"}, // a document that prints
+        {"kavel imprimer calculette", "kavel imprimer calculette"},       // a program does not
+        {"kavel oublié", "kavel oublié"},                                 // a shortcut that is not selected
+        {"kavel maitre", "kavel maitre"},                                 // another user's program
+        {"reponse deux", "reponse deux"},                                 // no number
         {"  bonjour  ", "bonjour"},
     };
     for (auto [typed, handed] : cases)
