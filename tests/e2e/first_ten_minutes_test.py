@@ -2,7 +2,7 @@
 unpacks it on her desktop, starts the explorer, asks the assistant on the cover why she hears nothing,
 chooses her name, files a program that she has installed,
 quits and saves, starts again and finds it where she put it, asks the assistant from the page, answers her,
-and starts the program by its name, typed in small letters into the speech side."""
+starts the program by its name typed in small letters into the speech side, and closes it by another phrase."""
 
 import os
 import shutil
@@ -136,10 +136,12 @@ def test_first_ten_minutes(product):
     answer(product, bubble, SECOND_ANSWER, "suivi de son nom, par exemple")  # "Le lancer à la voix"
 
     # The speech side takes typed phrases, spelt as a newcomer types them; she starts the program by its
-    # name.
+    # name, and closes it when told to.
     product.start("kvparole.exe")
     say(product, "kavel carnet")
-    product.window(text="Carnet d'essai")
+    carnet = product.window(text="Carnet d'essai")
+    say(product, "kavel ferme tout")
+    product.wait_gone(carnet)
 
 
 if __name__ == "__main__":
