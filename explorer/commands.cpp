@@ -95,9 +95,17 @@ void Commandes::quitte(Geste geste)
 {
     if (!permis(geste))
         return;
-    const store::Bibliothèque& bibliothèque = store_.bibliothèque;
-    conservation_ =
-        bibliothèque.utilisateur() && bibliothèque.il_y_a_eu_des_modifs() && écran_.demande_enregistrer();
+    store::Bibliothèque& bibliothèque = store_.bibliothèque;
+    if (bibliothèque.utilisateur() && bibliothèque.il_y_a_eu_des_modifs() && écran_.demande_enregistrer()) {
+        // Saved while the explorer is still there: a save that fails is reported and the explorer stays
+        // open with the changes, so that the user can try again or leave by "NON".
+        try {
+            bibliothèque.enregistre();
+        } catch (const std::exception& erreur) {
+            écran_.signale(erreur);
+            return;
+        }
+    }
     écran_.termine();
 }
 
@@ -149,12 +157,6 @@ void Commandes::signale_rapport()
     if (!store_.il_faut_signaler_les_suppressions || ouvertures_.mise_à_jour_en_cours)
         return;
     pendant_mise_à_jour([&] { store::signale_rapport_en_attente(store_); });
-}
-
-void Commandes::enregistre_en_partant()
-{
-    if (std::exchange(conservation_, false))
-        store_.bibliothèque.enregistre();
 }
 
 } // namespace kavel::explorer

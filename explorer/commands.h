@@ -76,7 +76,8 @@ public:
     /// Back to the start screen, the library saved first when the user wants it (mouse) or always
     /// (keyboard). A save that fails keeps the user where he is.
     void change_utilisateur(Geste geste);
-    /// Asks about unsaved changes, then ends the explorer.
+    /// Asks about unsaved changes and saves them on "OUI", then ends the explorer. A save that fails is
+    /// reported and the explorer stays, its changes kept.
     void quitte(Geste geste);
     /// The update of the tab shown.
     void met_à_jour(Geste geste);
@@ -84,10 +85,6 @@ public:
     void met_à_jour_tout(Geste geste);
     /// Shows a report that waits for the user, once.
     void signale_rapport();
-
-    /// The end's step for the library: saved if the user said "OUI" while one is open.
-    void enregistre_en_partant();
-    bool conservation() const { return conservation_; }
 
 private:
     template<typename Travail>
@@ -97,8 +94,6 @@ private:
     Agenda& agenda_;
     Ouvertures& ouvertures_;
     Écran& écran_;
-    /// The user answered "OUI" to saving when quitting.
-    bool conservation_ = false;
 };
 
 } // namespace kavel::explorer

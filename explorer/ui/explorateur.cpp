@@ -548,10 +548,6 @@ void Explorateur::fin()
             if (coquilles_)
                 coquilles_->ferme_toutes();
         },
-        [&] {
-            if (commandes_)
-                commandes_->enregistre_en_partant();
-        },
         [&] { trace_.redirect(nullptr); },
     };
     étapes_de_fin(étapes, [&](const std::exception& erreur) { signale(erreur); });

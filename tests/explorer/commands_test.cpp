@@ -83,7 +83,7 @@ TEST_F(CommandsTest, AMalformedLibraryIsReportedAndTheStartScreenStays)
     EXPECT_TRUE(ouvertures.couverture);
     EXPECT_FALSE(store.bibliothèque.utilisateur());
     commandes.quitte(Geste::quitter_clavier);
-    commandes.enregistre_en_partant();
+    EXPECT_TRUE(écran.terminé);
     EXPECT_EQ(fake.files.content("C:\\Kavel\\toi.ctx"), "exed(\"A\",\"B\"\n");
 }
 
@@ -139,12 +139,31 @@ TEST_F(CommandsTest, QuittingAsksOnlyAboutChangesAndSavesOnYes)
 
     store.bibliothèque.voir_il_y_a_eu_des_modifs("essai");
     écran.réponse = true;
+    écran.terminé = false;
+    fake.files.remove("C:\\Kavel\\moi.ctx");
     commandes.quitte(Geste::quitter_clavier); // the close request takes the same path
     EXPECT_EQ(écran.questions, 1);
-    EXPECT_TRUE(commandes.conservation());
-    fake.files.remove("C:\\Kavel\\moi.ctx");
-    commandes.enregistre_en_partant();
+    EXPECT_TRUE(écran.terminé);
     EXPECT_NE(fake.files.content("C:\\Kavel\\moi.ctx"), std::nullopt);
+}
+
+TEST_F(CommandsTest, AFailedSaveOnQuittingKeepsTheExplorerOpenWithItsChanges)
+{
+    choisit_moi();
+    écran.réponse = true;
+    fake.files.fail_action(1);
+    commandes.quitte(Geste::quitter_souris);
+    EXPECT_EQ(écran.erreurs.size(), 1u);
+    EXPECT_FALSE(écran.terminé);
+    EXPECT_TRUE(store.bibliothèque.il_y_a_eu_des_modifs());
+    EXPECT_EQ(fake.files.content("C:\\Kavel\\moi.ctx"), fichier_avant);
+
+    // Asked again, the user may still leave without saving.
+    écran.réponse = false;
+    commandes.quitte(Geste::quitter_souris);
+    EXPECT_EQ(écran.questions, 2);
+    EXPECT_TRUE(écran.terminé);
+    EXPECT_EQ(fake.files.content("C:\\Kavel\\moi.ctx"), fichier_avant);
 }
 
 TEST_F(CommandsTest, AnUpdateRefusesEveryActionUntilItEndsEvenInError)
