@@ -75,9 +75,14 @@ struct Déplacement {
         });
         if (!classé_là)
             return std::nullopt;
-        // A document enters the selection under its file name without the extension.
-        const std::string nom =
-            vers_sélection ? std::string(text::without_extension(text::name_of(d.chemin))) : "";
+        // A document enters the selection under its file name without the extension, or whole when
+        // nothing stands before its dot: a blank name would leave it unselected.
+        std::string nom;
+        if (vers_sélection) {
+            nom = text::without_extension(text::name_of(d.chemin));
+            if (!library::contient_un_mot(nom))
+                nom = text::name_of(d.chemin);
+        }
         return Docu{d.clé, d.chemin, nom};
     }
     std::optional<Élément> operator()(const LnkDossier& l) const
@@ -209,8 +214,11 @@ bool Bibliothèque::commente(const std::string& ancien_nom, const std::string& n
     // Comments go by name: another item that still bears the old name keeps its comment.
     if (ancien_nom != nom && !porté_par_un_élément(ancien_nom))
         faits_.commentaire.retract_all([&](const library::Commentaire& c) { return c.nom == ancien_nom; });
-    faits_.commentaire.retract_all([&](const library::Commentaire& c) { return c.nom == nom; });
-    if (library::contient_un_mot(texte))
+    // A rename with no comment typed leaves the comment that the new name may already have.
+    const bool tapé = library::contient_un_mot(texte);
+    if (tapé || ancien_nom == nom)
+        faits_.commentaire.retract_all([&](const library::Commentaire& c) { return c.nom == nom; });
+    if (tapé)
         faits_.commentaire.append({nom, texte});
     return true;
 }

@@ -144,6 +144,20 @@ TEST_F(AgendaTest, AProgramDraggedOntoACategoryIsFiledThere)
     EXPECT_FALSE(agenda.appui_en_cours());
 }
 
+TEST_F(AgendaTest, TheDraggedOneOfTwoNamesakesIsTheOneFiled)
+{
+    faits().exed.append(Exed{"Bloc-notes", "C:\\AUTRE.EXE", ""});
+    indexe();
+    const Liste divers = Liste::divers();
+    EXPECT_EQ(agenda.appuie(divers, 14 + 5).cible, "C:\\AUTRE.EXE"); // the second line
+    agenda.relâche(divers, 200, dans_travail, true);
+    EXPECT_TRUE(faits().exe.contains(Exe{"Travail", "Bloc-notes", "C:\\AUTRE.EXE", ""}));
+    EXPECT_TRUE(faits().exed.contains(Exed{"Bloc-notes", "C:\\NOTEPAD.EXE", ""}));
+    EXPECT_EQ(noms(divers), (std::vector<std::string>{"Bloc-notes", "Calculatrice",
+                                                      "Un programme au nom bien trop long pour la liste"}));
+    EXPECT_EQ(noms(Liste::programmes("Travail")), (std::vector<std::string>{"Bloc-notes", "Tableur"}));
+}
+
 TEST_F(AgendaTest, OnlyAPlainReleaseOverAnotherListDrops)
 {
     const Liste jeux = Liste::programmes("Jeux");

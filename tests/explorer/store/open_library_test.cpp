@@ -175,5 +175,82 @@ TEST_F(LibraryTest, TypedFavouritesComeAndGo)
     EXPECT_FALSE(bibliothèque().supprime_favori(id));
 }
 
+TEST_F(LibraryTest, ASelectionNameIsTheWholeFileNameWithoutItsLastExtension)
+{
+    // path: the name it takes in the selection
+    const std::pair<std::string, std::string> cases[] = {
+        {"C:\\Moi\\rapport.v2.txt", "rapport.v2"},
+        {"C:\\Moi\\.txt", ".txt"},
+        {"C:\\Moi\\lisez-moi", "lisez-moi"},
+    };
+    for (const auto& [chemin, nom] : cases) {
+        bibliothèque().faits_à_modifier().docu = {};
+        bibliothèque().faits_à_modifier().docu.append(Docu{"txt", chemin, ""});
+        bibliothèque().réindexe();
+        ASSERT_TRUE(bibliothèque().déplace(first(Liste::documents("Textes", "Notes")),
+                                           Liste::sélection("Textes", "Notes")))
+            << chemin;
+        EXPECT_EQ(shown(Liste::sélection("Textes", "Notes")), (std::vector<std::string>{nom})) << chemin;
+        EXPECT_EQ(shown(Liste::documents("Textes", "Notes")), (std::vector<std::string>{})) << chemin;
+        // Filed under two left tabs, it leaves the found list of both.
+        EXPECT_EQ(bibliothèque().index().nb_éléments(Liste::documents("Textes", "Lettres")), 0u) << chemin;
+    }
+}
+
+TEST_F(LibraryTest, ASelectionNameHoldingABackslashIsKeptWholeAndLeavesNoTrace)
+{
+    ASSERT_TRUE(bibliothèque().déplace(first(Liste::documents("Textes", "Lettres")),
+                                       Liste::sélection("Textes", "Lettres")));
+    const ÉlémentId lettre = first(Liste::sélection("Textes", "Lettres"));
+    ASSERT_TRUE(bibliothèque().retouche(lettre, {"Lettres\\2001", "", ""}));
+    EXPECT_EQ(shown(Liste::sélection("Textes", "Lettres")), (std::vector<std::string>{"Lettres\\2001"}));
+    ASSERT_TRUE(bibliothèque().déplace(lettre, Liste::documents("Textes", "Lettres")));
+    EXPECT_EQ(bibliothèque().index().nb_éléments(Liste::sélection("Textes", "Lettres")), 0u);
+    EXPECT_EQ(shown(Liste::documents("Textes", "Lettres")), (std::vector<std::string>{"lettre.doc"}));
+}
+
+TEST_F(LibraryTest, ARenameRewritesOnlyTheEditedItem)
+{
+    // Two identical programs and a namesake favourite at another address.
+    bibliothèque().faits_à_modifier().exe.append(Exe{"Travail", "Tableur", "C:\\TAB.EXE", ""});
+    bibliothèque().faits_à_modifier().docu_net.append(DocuNet{"net", "URL", "Météo", "http://meteo2"});
+    bibliothèque().réindexe();
+    ASSERT_TRUE(bibliothèque().retouche(first(Liste::programmes("Travail")), {"Calcul", "", "Mes comptes"}));
+    EXPECT_EQ(shown(Liste::programmes("Travail")), (std::vector<std::string>{"Calcul", "Tableur"}));
+    EXPECT_EQ(bibliothèque().faits().exe.size(), 2u);
+    // The twin still bears "Tableur": its comment stays; the renamed item has its own.
+    ASSERT_NE(bibliothèque().commentaire("Tableur"), nullptr);
+    ASSERT_NE(bibliothèque().commentaire("Calcul"), nullptr);
+
+    ASSERT_TRUE(bibliothèque().retouche(first(Liste::favoris("URL")), {"Le temps", "", ""}));
+    EXPECT_EQ(bibliothèque().faits().docu_net.size(), 2u);
+    EXPECT_TRUE(bibliothèque().faits().docu_net.contains(DocuNet{"net", "URL", "Météo", "http://meteo2"}) !=
+                bibliothèque().faits().docu_net.contains(DocuNet{"net", "URL", "Météo", "http://meteo"}));
+}
+
+TEST_F(LibraryTest, ANameAloneMarksTheLibraryAndABlankCommentLeavesTheNewNamesComment)
+{
+    ASSERT_TRUE(bibliothèque().retouche(first(Liste::favoris("URL")), {"Tableur", "", ""}));
+    EXPECT_TRUE(bibliothèque().il_y_a_eu_des_modifs());
+    ASSERT_NE(bibliothèque().commentaire("Tableur"), nullptr);
+    EXPECT_EQ(*bibliothèque().commentaire("Tableur"), "Mes comptes");
+}
+
+TEST_F(LibraryTest, ABlankNameLeavesADocumentItsOwnAndAGoneItemChangesNothing)
+{
+    ASSERT_TRUE(bibliothèque().déplace(first(Liste::documents("Textes", "Lettres")),
+                                       Liste::sélection("Textes", "Lettres")));
+    ASSERT_TRUE(bibliothèque().retouche(first(Liste::sélection("Textes", "Lettres")), {"  ", "", ""}));
+    EXPECT_EQ(shown(Liste::sélection("Textes", "Lettres")), (std::vector<std::string>{"lettre"}));
+    EXPECT_EQ(bibliothèque().index().nb_éléments(Liste::documents("Textes", "Lettres")), 0u);
+
+    const ÉlémentId plan = bibliothèque().ajoute_favori("Plan", "http://plan");
+    ASSERT_TRUE(bibliothèque().supprime_favori(plan));
+    const library::BiblioCtx avant = bibliothèque().faits();
+    EXPECT_FALSE(bibliothèque().retouche(plan, {"Carte", "http://carte", "Un commentaire"}));
+    EXPECT_EQ(bibliothèque().faits().docu_net.size(), avant.docu_net.size());
+    EXPECT_EQ(bibliothèque().commentaire("Carte"), nullptr);
+}
+
 } // namespace
 } // namespace kavel::store::testing

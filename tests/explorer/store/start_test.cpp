@@ -142,5 +142,17 @@ TEST_F(StoreTest, LaunchingOpensWhatIsThereAndTellsOfWhatIsNot)
                                                            "C:\\Kavel\\sons\\double-clic.wav"}));
 }
 
+TEST_F(StoreTest, OfTwoFavouritesOfOneNameTheOneLaunchedIsItself)
+{
+    library::BiblioCtx library;
+    library.docu_net.append({"uuu", "URL", "Météo", "http://meteo.fr"});
+    library.docu_net.append({"uuu", "URL", "Météo", "http://meteo.be"});
+    open({"moi"}, library);
+    const Index& index = store().bibliothèque.index();
+    lancer(store(), *index.trouve_nième(Liste::favoris("URL"), 1));
+    lancer(store(), *index.trouve_nième(Liste::favoris("URL"), 0));
+    EXPECT_EQ(fake.shell.opened, (std::vector<std::string>{"http://meteo.be", "http://meteo.fr"}));
+}
+
 } // namespace
 } // namespace kavel::store::testing
