@@ -208,7 +208,8 @@ bool Bibliothèque::porté_par_un_élément(std::string_view nom) const
 bool Bibliothèque::commente(const std::string& ancien_nom, const std::string& nom, const std::string& texte)
 {
     const std::string* ancien = commentaire(ancien_nom);
-    const bool changé = ancien ? *ancien != texte : library::contient_un_mot(texte);
+    // Blanks typed where there was no comment are a change too, though they leave no comment.
+    const bool changé = texte != (ancien ? *ancien : std::string());
     if (!changé && ancien_nom == nom)
         return false;
     // Comments go by name: another item that still bears the old name keeps its comment.

@@ -153,6 +153,13 @@ TEST_F(LibraryTest, AnUnchangedCommentWindowLeavesTheLibraryUnmarked)
 {
     ASSERT_TRUE(bibliothèque().retouche(first(Liste::programmes("Travail")), {"Tableur", "", "Mes comptes"}));
     EXPECT_FALSE(bibliothèque().il_y_a_eu_des_modifs());
+    ASSERT_TRUE(bibliothèque().retouche(first(Liste::favoris("URL")), {"Météo", "", ""}));
+    EXPECT_FALSE(bibliothèque().il_y_a_eu_des_modifs());
+
+    // Blanks typed into an empty comment field mark it, and leave no comment.
+    ASSERT_TRUE(bibliothèque().retouche(first(Liste::favoris("URL")), {"Météo", "", " \r\n"}));
+    EXPECT_TRUE(bibliothèque().il_y_a_eu_des_modifs());
+    EXPECT_EQ(bibliothèque().commentaire("Météo"), nullptr);
 }
 
 TEST_F(LibraryTest, AFavouriteKeepsItsAddressWhenTheAddressFieldIsEmptied)
