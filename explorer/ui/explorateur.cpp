@@ -94,7 +94,8 @@ bool Explorateur::démarre()
     for (auto& [id, b] : boutons_)
         b.invalidate();
 
-    agenda_.move_to(position_initiale(réglages_, [](os::Rect) { return true; }));
+    // A rectangle that no monitor shows would leave a window without a caption out of reach.
+    agenda_.move_to(position_initiale(réglages_, wl::on_a_monitor));
     wl::shape(agenda_, contour);
     veille_coquilles_ = agenda_.start_timer(std::chrono::milliseconds(1000));
     crée_couverture();
@@ -304,7 +305,7 @@ void Explorateur::bouton_souris(int id)
     case bouton::kavel_gauche:
     case bouton::kavel_droite:
         if (commandes_->permis(Geste::kavel_souris))
-            lance_kavel(id == bouton::kavel_gauche);
+            lance_kavel(id == bouton::kavel_gauche, false);
         return;
     case bouton::supprime_url:
         if (commandes_->permis(Geste::supprime_url) && modèle_->supprime_favori_sélectionné())
@@ -358,7 +359,7 @@ void Explorateur::bouton_clavier(int id)
     case bouton::kavel_gauche:
     case bouton::kavel_droite:
         if (commandes_->permis(Geste::kavel_clavier))
-            lance_kavel(id == bouton::kavel_gauche);
+            lance_kavel(id == bouton::kavel_gauche, true);
         return;
     default: bouton_souris(id); return;
     }
@@ -371,7 +372,7 @@ void Explorateur::défile(int id)
         repeint(std::span(&d->first, 1));
 }
 
-void Explorateur::lance_kavel(bool gauche)
+void Explorateur::lance_kavel(bool gauche, bool clavier)
 {
     const auto& onglet = modèle_->onglet();
     auto pages = onglet ? store::les_pages(*onglet) : std::nullopt;
@@ -381,7 +382,10 @@ void Explorateur::lance_kavel(bool gauche)
     }
     try {
         auto app = coquilles_->lance(gauche ? pages->gauche : pages->droite);
-        trace_.line(gauche ? "process_kavel1 " : "process_kavel2 ", app.value_or(0));
+        // Each route and page has its own trace text.
+        const char* texte = clavier ? (gauche ? "process_kavel4 " : "process_kavel3 ")
+                                    : (gauche ? "process_kavel1 " : "process_kavel2 ");
+        trace_.line(texte, app.value_or(0));
     } catch (const std::exception& erreur) {
         signale(erreur);
     }

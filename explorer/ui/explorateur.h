@@ -75,7 +75,8 @@ private:
     void bouton_souris(int id);
     void bouton_clavier(int id);
     void défile(int id);
-    void lance_kavel(bool gauche);
+    /// `clavier`: reached from the keyboard, or by a click with Shift, Ctrl or Alt held.
+    void lance_kavel(bool gauche, bool clavier);
     void appui_agenda(os::Point at);
     void fin();
 

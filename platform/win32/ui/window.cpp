@@ -153,6 +153,12 @@ void Window::release_mouse()
     ReleaseCapture();
 }
 
+bool on_a_monitor(os::Rect rect)
+{
+    const RECT r{rect.left, rect.top, rect.right, rect.bottom};
+    return MonitorFromRect(&r, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
 void Window::post(UserEvent event) const
 {
     PostMessageW(m_handle, user_event_message, static_cast<WPARAM>(event.code), event.parameter);

@@ -110,4 +110,7 @@ private:
 /// A window's handler: true if it took the event; an event that it leaves goes to the default processing.
 using Handler = std::function<bool(Window, const Event&)>;
 
+/// Whether some monitor shows part of the rectangle, in screen coordinates.
+bool on_a_monitor(os::Rect rect);
+
 } // namespace kavel::ui
