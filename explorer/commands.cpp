@@ -148,8 +148,14 @@ void Commandes::met_à_jour_tout(Geste geste)
 {
     if (!permis(geste) || !store_.bibliothèque.utilisateur())
         return;
-    store_.bibliothèque.voir_il_y_a_eu_des_modifs("màjglo");
-    pendant_mise_à_jour([&] { store::maj_globale(store_); });
+    pendant_mise_à_jour([&] {
+        // The library counts as changed even though the update saves it: leaving still asks.
+        struct Marque {
+            store::Bibliothèque& bibliothèque;
+            ~Marque() { bibliothèque.voir_il_y_a_eu_des_modifs("màjglo"); }
+        } marque{store_.bibliothèque};
+        store::maj_globale(store_);
+    });
 }
 
 void Commandes::signale_rapport()

@@ -191,6 +191,17 @@ TEST_F(CommandsTest, AnUpdateRefusesEveryActionUntilItEndsEvenInError)
     EXPECT_EQ(écran.erreurs.size(), 1u);
 }
 
+TEST_F(CommandsTest, TheGlobalUpdateSavesAndStillLeavesTheQuestionOnLeaving)
+{
+    ASSERT_TRUE(commandes.choisit("moi"));
+    fake.files.remove("C:\\Kavel\\moi.ctx");
+    commandes.met_à_jour_tout(Geste::màj_globale);
+    EXPECT_TRUE(écran.erreurs.empty());
+    EXPECT_NE(fake.files.content("C:\\Kavel\\moi.ctx"), std::nullopt);
+    commandes.quitte(Geste::quitter_clavier);
+    EXPECT_EQ(écran.questions, 1);
+}
+
 TEST(Coquilles, OneShellAtATime)
 {
     kavel::testing::FakeProcesses processus;
