@@ -47,6 +47,8 @@ void passe_la_main(win32::Machine& machine, const std::string& dossier)
 int explore()
 {
     win32::Machine machine;
+    // Outlives the application, whose last events may still write to it.
+    os::Trace trace;
     wl::Application app;
     const std::string dossier = machine.files->current_folder();
 
@@ -61,8 +63,8 @@ int explore()
         app.report(wl::program_error(erreur));
         return 1;
     }
-    os::Trace trace;
     trace.redirect(std::move(verrou));
+    app.after_each_event([&trace] { trace.flush(); });
 
     Explorateur explorateur(app, machine, dossier, trace);
     try {
