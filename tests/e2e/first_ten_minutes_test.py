@@ -9,19 +9,17 @@ import shutil
 from pathlib import Path
 
 import harness
+from agenda import FIRST_USER, child, click_at, drag, quit_saving, start
 
 # Where the agenda's controls are, from its upper-left corner.
-FIRST_USER = (520, 52)
 FIRST_FOUND = (80, 40)  # the first line of the left page
 FIRST_FILED = (400, 45)  # the first line of the right page's first category, "Jeux"
-QUIT = (574, 456)
 ASSISTANT = (370, 451)  # the button "Kavel" at the bottom of the right page
 WELCOME = (90, 450)  # the button "Kavel" on the cover
 # In the assistant's bubble: the first, second and third answers offered.
 FIRST_ANSWER, SECOND_ANSWER, THIRD_ANSWER = (165, 73), (172, 88), (200, 89)
 CLOSE_BUBBLE = 1
 TYPED_PHRASE, SAY = 11, 12  # the speech side's typing field and its button
-SAVE = 10016  # "OUI" in the question "Enregistrer les modifications ?"
 
 
 def install_a_program(product, drive_c):
@@ -41,39 +39,9 @@ def desktop(drive_c):
     return next(folder for folder in (drive_c / "users").glob("*/Desktop") if folder.parent.name != "Public")
 
 
-def drag(window, start, end):
-    left, top = window.rect[0], window.rect[1]
-    harness.xdotool("mousemove", "--sync", str(left + start[0]), str(top + start[1]))
-    harness.xdotool("mousedown", "1")
-    for step in range(1, 6):
-        x = start[0] + (end[0] - start[0]) * step // 5
-        y = start[1] + (end[1] - start[1]) * step // 5
-        harness.xdotool("mousemove", "--sync", str(left + x), str(top + y))
-    harness.xdotool("mouseup", "1")
-
-
-def has_child(product, window, class_name):
-    return any(w.parent == window.handle and w.class_name == class_name for w in product.windows())
-
-
-def start_the_explorer(product):
-    program = product.start("folvarin.exe")
-    agenda = product.window(class_name="KavelAgenda")
-    harness.wait_for(lambda: has_child(product, agenda, "couverture"), "the start screen")
-    return program, agenda
-
-
 def choose_the_first_user(product, agenda):
-    product.click(agenda, at=FIRST_USER)
-    harness.wait_for(lambda: has_child(product, agenda, "KavelListe"), "the agenda's lists")
-
-
-def quit_and_save(product, program, agenda):
-    product.click(agenda, at=QUIT)
-    question = harness.wait_for(lambda: next((w for w in product.windows()
-                                              if w.visible and w.text == "Enregistrement"), None), "the question")
-    product.click(harness.wait_for(lambda: product.control(question, SAVE), "the OUI button"))
-    harness.wait_for(lambda: program.poll() is not None, "the explorer to end")
+    click_at(agenda, *FIRST_USER)
+    harness.wait_for(lambda: child(product, agenda, "KavelListe"), "the agenda's lists")
 
 
 def trace(product):
@@ -102,7 +70,7 @@ def test_first_ten_minutes(product):
     product.unpack(os.environ["KAVEL_ZIP"], desktop(drive_c) / "Kavel à essayer")
 
     # At the first start the cover offers a diagnosis; the sound is looked into by a sub-expertise.
-    program, agenda = start_the_explorer(product)
+    program, agenda = start(product)
     product.click(agenda, at=WELCOME)
     bubble = product.window(class_name="KavelBulle")
     harness.wait_for(lambda: "Qu'est-ce qui ne va pas" in trace(product), "the welcome")
@@ -116,11 +84,11 @@ def test_first_ten_minutes(product):
     choose_the_first_user(product, agenda)
     assert b'"Carnet","C:\\\\PROGRAM FILES\\\\CARNET\\\\CARNET.EXE"' in product.file("moi.ctx").read_bytes()
     drag(agenda, FIRST_FOUND, (450, 60))
-    quit_and_save(product, program, agenda)
+    quit_saving(product, program, agenda)
     assert b'exe("Jeux","Carnet",' in product.file("moi.ctx").read_bytes()
 
     # Started again, the program is where she filed it: a double click there opens it.
-    program, agenda = start_the_explorer(product)
+    program, agenda = start(product)
     choose_the_first_user(product, agenda)
     product.double_click(agenda, at=FIRST_FILED)
     carnet = product.window(text="Carnet d'essai")

@@ -2,8 +2,7 @@
 are saved on leaving with "OUI"."""
 
 import harness
-
-from folvarin_filing_test import child, click_at, documents_folder, drag
+from agenda import child, click_at, documents_folder, drag, open_agenda, quit_saving
 
 
 def anywhere(product, control_id):
@@ -15,11 +14,7 @@ def test_a_selected_document_is_renamed_and_commented(product):
     documents = documents_folder(product)
     (documents / "Budget 2001.txt").write_bytes(b"1\r\n")
     try:
-        program = product.start("folvarin.exe")
-        window = product.window(class_name="KavelAgenda")
-        harness.wait_for(lambda: child(product, window, "couverture"), "the start screen")
-        click_at(window, 520, 52)  # moi
-        harness.wait_for(lambda: child(product, window, "couverture") is None, "the start screen to close")
+        program, window = open_agenda(product)
         click_at(window, 604, 100)  # Textes
         harness.wait_for(lambda: child(product, window, control_id=10065).visible, "the documents layout")
         click_at(window, 12, 90)  # Notes
@@ -37,11 +32,7 @@ def test_a_selected_document_is_renamed_and_commented(product):
         product.click(anywhere(product, 10038))  # validate
         product.wait_gone(name)
 
-        click_at(window, 574, 456)  # quit
-        dialog = harness.wait_for(lambda: next((w for w in product.windows()
-                                                if w.visible and w.text == "Enregistrement"), None), "the question")
-        product.click(harness.wait_for(lambda: product.control(dialog, 10016), "the OUI button"))
-        harness.wait_for(lambda: program.poll() is not None, "the explorer to end")
+        quit_saving(product, program, window)
 
         saved = product.file("moi.ctx").read_bytes()
         assert b'Budget 2001.txt","Budget annuel")' in saved, saved

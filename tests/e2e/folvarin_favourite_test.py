@@ -2,16 +2,11 @@
 dropped when he answers "NON"."""
 
 import harness
-
-from folvarin_filing_test import child, click_at
+from agenda import NON, OUI, child, click_at, open_agenda, quit_answering
 
 
 def enter_a_favourite(product):
-    program = product.start("folvarin.exe")
-    window = product.window(class_name="KavelAgenda")
-    harness.wait_for(lambda: child(product, window, "couverture"), "the start screen")
-    click_at(window, 520, 52)  # moi
-    harness.wait_for(lambda: child(product, window, "couverture") is None, "the start screen to close")
+    program, window = open_agenda(product)
     click_at(window, 604, 300)  # Internet
     harness.wait_for(lambda: child(product, window, control_id=10069).visible, "the favourites layout")
 
@@ -27,19 +22,12 @@ def enter_a_favourite(product):
     return program, window
 
 
-def leave(product, window, answer):
-    click_at(window, 574, 456)  # quit
-    dialog = harness.wait_for(lambda: next((w for w in product.windows()
-                                            if w.visible and w.text == "Enregistrement"), None), "the question")
-    product.click(harness.wait_for(lambda: product.control(dialog, answer), "the answer"))
-
-
 FAVOURITE = b'"Kavel","http://www.kavel.example")'
 
 
 def test_a_favourite_is_saved_on_oui(product):
     program, window = enter_a_favourite(product)
-    leave(product, window, 10016)  # OUI
+    quit_answering(product, window, OUI)
     harness.wait_for(lambda: program.poll() is not None, "the explorer to end")
     assert FAVOURITE in product.file("moi.ctx").read_bytes()
 
@@ -47,7 +35,7 @@ def test_a_favourite_is_saved_on_oui(product):
 def test_a_favourite_is_dropped_on_non(product):
     program, window = enter_a_favourite(product)
     before = product.file("moi.ctx").read_bytes()
-    leave(product, window, 10017)  # NON
+    quit_answering(product, window, NON)
     harness.wait_for(lambda: program.poll() is not None, "the explorer to end")
     assert product.file("moi.ctx").read_bytes() == before
     assert FAVOURITE not in before

@@ -5,8 +5,7 @@ import importlib.machinery
 import importlib.util
 
 import harness
-
-from folvarin_filing_test import child, click_at, documents_folder, drag
+from agenda import child, click_at, documents_folder, drag, open_agenda, quit_saving
 
 LINES = 27  # the lines of a page
 
@@ -18,15 +17,6 @@ def start_menu_writer():
     return module
 
 
-def choose_moi(product):
-    program = product.start("folvarin.exe")
-    window = product.window(class_name="KavelAgenda")
-    harness.wait_for(lambda: child(product, window, "couverture"), "the start screen")
-    click_at(window, 520, 52)  # moi
-    harness.wait_for(lambda: child(product, window, "couverture") is None, "the start screen to close")
-    return program, window
-
-
 def test_a_double_click_starts_the_program(product):
     notepad = "C:\\windows\\system32\\notepad.exe"
     link = harness.PREFIX / "drive_c" / "ProgramData" / "Microsoft" / "Windows" / "Start Menu" / "Programs" / \
@@ -34,7 +24,7 @@ def test_a_double_click_starts_the_program(product):
     link.parent.mkdir(parents=True, exist_ok=True)
     link.write_bytes(start_menu_writer().shortcut(notepad, "C:\\windows\\system32"))
     try:
-        _, window = choose_moi(product)
+        _, window = open_agenda(product)
         before = {w.handle for w in product.windows()}
         product.double_click(window, at=(80, 40))  # the first program: the only one
         harness.wait_for(lambda: any(w.visible and w.parent == 0 and w.handle not in before and
@@ -50,18 +40,14 @@ def test_the_page_buttons_show_the_last_page(product):
     for name in names:
         (documents / name).write_bytes(b"1\r\n")
     try:
-        program, window = choose_moi(product)
+        program, window = open_agenda(product)
         click_at(window, 604, 100)  # Textes
         harness.wait_for(lambda: child(product, window, control_id=10065).visible, "the documents layout")
         click_at(window, 12, 90)  # Notes, where .txt is filed
         # 30 notes: a page down shows the last full page, from the fourth note on.
         click_at(window, 260, 350)  # page down
         drag(window, (80, 40), (450, 100))  # its first line into the selection
-        click_at(window, 574, 456)  # quit
-        dialog = harness.wait_for(lambda: next((w for w in product.windows()
-                                                if w.visible and w.text == "Enregistrement"), None), "the question")
-        product.click(harness.wait_for(lambda: product.control(dialog, 10016), "the OUI button"))
-        harness.wait_for(lambda: program.poll() is not None, "the explorer to end")
+        quit_saving(product, program, window)
         assert b'Note 03.txt","Note 03")' in product.file("moi.ctx").read_bytes()
     finally:
         for name in names:

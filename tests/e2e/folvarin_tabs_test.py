@@ -2,8 +2,7 @@
 button, "Internet" its favourite buttons, "Logiciels" neither."""
 
 import harness
-
-from folvarin_filing_test import child, click_at
+from agenda import child, click_at, open_agenda
 
 # tab: a point inside it, whether the documents' comment button and the new favourite button show
 TABS = [
@@ -17,11 +16,7 @@ TABS = [
 
 
 def test_each_tab_shows_its_layout(product):
-    product.start("folvarin.exe")
-    window = product.window(class_name="KavelAgenda")
-    harness.wait_for(lambda: child(product, window, "couverture"), "the start screen")
-    click_at(window, 520, 52)  # moi
-    harness.wait_for(lambda: child(product, window, "couverture") is None, "the start screen to close")
+    _, window = open_agenda(product)
     for tab, point, comment, favourite in TABS:
         click_at(window, *point)
         harness.wait_for(lambda: child(product, window, control_id=10065).visible == comment and

@@ -2,35 +2,15 @@
 shows its tabs, a second copy hands over to the first, and leaving writes the settings back."""
 
 import harness
-
-
-def agenda(product):
-    return product.window(class_name="KavelAgenda")
-
-
-def child(product, window, class_name=None, control_id=None):
-    for candidate in product.windows():
-        if candidate.parent == window.handle and (class_name is None or candidate.class_name == class_name) \
-                and (control_id is None or candidate.id == control_id):
-            return candidate
-    return None
-
-
-def click_at(window, x, y):
-    left, top, _, _ = window.rect
-    harness.xdotool("mousemove", "--sync", str(left + x), str(top + y))
-    harness.xdotool("click", "1")
+from agenda import child, choose_moi, click_at, start
 
 
 def test_first_start_opens_the_agenda_of_the_chosen_user(product):
-    program = product.start("folvarin.exe")
-    window = agenda(product)
-    harness.wait_for(lambda: child(product, window, "couverture"), "the start screen")
+    program, window = start(product)
     for name in ("biblio.uti", "moi.ctx", "toi.ctx"):
         assert product.file(name).exists(), name
 
-    click_at(window, 520, 52)  # the first user's tab
-    harness.wait_for(lambda: child(product, window, "couverture") is None, "the start screen to close")
+    choose_moi(product, window)
     harness.wait_for(lambda: child(product, window, "KavelListe"), "the lists of the programs")
     assert not child(product, window, control_id=10065).visible  # the documents' comment button
 

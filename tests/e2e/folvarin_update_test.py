@@ -3,8 +3,7 @@ first start is reported in the modifications window, which its close button take
 that the update changed is saved on leaving with "OUI"."""
 
 import harness
-
-from folvarin_filing_test import child, click_at, documents_folder
+from agenda import child, choose_moi, click_at, documents_folder, quit_saving, start
 
 
 def visible_with(product, control_id):
@@ -20,12 +19,9 @@ def visible_with(product, control_id):
 def test_an_update_reports_a_new_document(product):
     documents = documents_folder(product)
     try:
-        program = product.start("folvarin.exe")
-        window = product.window(class_name="KavelAgenda")
-        harness.wait_for(lambda: child(product, window, "couverture"), "the start screen")
+        program, window = start(product)
         (documents / "Devis 2002.txt").write_bytes(b"1\r\n")
-        click_at(window, 520, 52)  # moi
-        harness.wait_for(lambda: child(product, window, "couverture") is None, "the start screen to close")
+        choose_moi(product, window)
         click_at(window, 604, 100)  # Textes
         harness.wait_for(lambda: child(product, window, control_id=10065).visible, "the documents layout")
 
@@ -39,11 +35,7 @@ def test_an_update_reports_a_new_document(product):
         product.click(harness.wait_for(lambda: product.control(report, 10017), "the close button"))
         product.wait_gone(report)
 
-        click_at(window, 574, 456)  # quit
-        dialog = harness.wait_for(lambda: next((w for w in product.windows()
-                                                if w.visible and w.text == "Enregistrement"), None), "the question")
-        product.click(harness.wait_for(lambda: product.control(dialog, 10016), "the OUI button"))
-        harness.wait_for(lambda: program.poll() is not None, "the explorer to end")
+        quit_saving(product, program, window)
         assert b"Devis 2002.txt" in product.file("moi.ctx").read_bytes()
     finally:
         (documents / "Devis 2002.txt").unlink(missing_ok=True)

@@ -3,16 +3,11 @@ the users window, each change written to biblio.uti at once, and a name that can
 refused with a warning."""
 
 import harness
+from agenda import owned, start
 
 
 def registered(product):
     return product.file("biblio.uti").read_bytes()
-
-
-def owned(product, title, other_than=None):
-    """The visible window of that title: a dialog has the agenda as its owner."""
-    return harness.wait_for(lambda: next((w for w in product.windows() if w.visible and w.text == title
-                                          and w.handle != other_than), None), f"the window {title!r}")
 
 
 def users_window(product, agenda):
@@ -38,9 +33,7 @@ def retype_name(product, dialog, name):
 
 
 def test_a_user_is_added_renamed_and_deleted(product):
-    product.start("folvarin.exe")
-    agenda = product.window(class_name="KavelAgenda")
-    harness.wait_for(lambda: any(w.class_name == "couverture" for w in product.windows()), "the start screen")
+    _, agenda = start(product)
 
     dialog = users_window(product, agenda)
     retype_name(product, dialog, "Anne")

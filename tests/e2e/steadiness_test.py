@@ -9,8 +9,7 @@ window-manager objects."""
 import os
 
 import harness
-
-from folvarin_filing_test import child, click_at
+from agenda import child, click_at, open_agenda
 from folvarin_tabs_test import TABS
 from voiceshell_programs_test import lines, prepare, say
 
@@ -27,11 +26,7 @@ def assert_steady(before, after, what):
 
 
 def test_tab_changes_leak_nothing(product):
-    product.start("folvarin.exe")
-    window = product.window(class_name="KavelAgenda")
-    harness.wait_for(lambda: child(product, window, "couverture"), "the start screen")
-    click_at(window, 520, 52)  # moi
-    harness.wait_for(lambda: child(product, window, "couverture") is None, "the start screen to close")
+    _, window = open_agenda(product)
 
     def one_tour():
         for tab, point, comment, favourite in TABS:

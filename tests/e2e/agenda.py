@@ -1,0 +1,95 @@
+"""Driving the library explorer as a user does: its windows, the points of its agenda, and the ways in and out
+that most of its tests share."""
+
+import harness
+
+FIRST_USER = (520, 52)  # the start screen's tab of "moi"
+QUIT = (574, 456)
+OUI, NON = 10016, 10017  # the answers to "Enregistrer les modifications ?"
+
+
+def child(product, window, class_name=None, control_id=None):
+    """A child of `window` of that class and id, or None."""
+    for candidate in product.windows():
+        if candidate.parent == window.handle and (class_name is None or candidate.class_name == class_name) \
+                and (control_id is None or candidate.id == control_id):
+            return candidate
+    return None
+
+
+def point(window, x, y):
+    left, top, _, _ = window.rect
+    return str(left + x), str(top + y)
+
+
+def click_at(window, x, y):
+    harness.xdotool("mousemove", "--sync", *point(window, x, y))
+    harness.xdotool("click", "1")
+
+
+def shift_click_at(window, x, y):
+    """A click with Shift held: a button then acts as from the keyboard."""
+    harness.xdotool("mousemove", "--sync", *point(window, x, y))
+    harness.xdotool("keydown", "shift")
+    try:
+        harness.xdotool("click", "1")
+    finally:
+        harness.xdotool("keyup", "shift")
+
+
+def drag(window, start, end):
+    """Presses at `start`, moves in a few steps and releases at `end`, both from the window's corner."""
+    harness.xdotool("mousemove", "--sync", *point(window, *start))
+    harness.xdotool("mousedown", "1")
+    for step in range(1, 6):
+        x = start[0] + (end[0] - start[0]) * step // 5
+        y = start[1] + (end[1] - start[1]) * step // 5
+        harness.xdotool("mousemove", "--sync", *point(window, x, y))
+    harness.xdotool("mouseup", "1")
+
+
+def documents_folder(product):
+    """The user's documents folder in the prefix, which is made first on a new machine."""
+    for folder in (product.drive_c() / "users").glob("*/Documents"):
+        if folder.parent.name != "Public":
+            return folder
+    raise AssertionError("no documents folder in the prefix")
+
+
+def owned(product, title, other_than=None):
+    """The visible window of that title, once it is there: a dialog has the agenda as its owner."""
+    return harness.wait_for(lambda: next((w for w in product.windows() if w.visible and w.text == title
+                                          and w.handle != other_than), None), f"the window {title!r}")
+
+
+def start(product):
+    """Starts the explorer and waits for its start screen; the process and the task window."""
+    program = product.start("folvarin.exe")
+    window = product.window(class_name="KavelAgenda")
+    harness.wait_for(lambda: child(product, window, "couverture"), "the start screen")
+    return program, window
+
+
+def choose_moi(product, window):
+    click_at(window, *FIRST_USER)
+    harness.wait_for(lambda: child(product, window, "couverture") is None, "the start screen to close")
+
+
+def open_agenda(product):
+    """Starts the explorer and opens the agenda of "moi"."""
+    program, window = start(product)
+    choose_moi(product, window)
+    return program, window
+
+
+def quit_answering(product, window, answer):
+    """Clicks the quit button and answers the question about the changes."""
+    click_at(window, *QUIT)
+    question = owned(product, "Enregistrement")
+    product.click(harness.wait_for(lambda: product.control(question, answer), "the answer"))
+
+
+def quit_saving(product, program, window):
+    """Quits, answers "OUI" and waits for the explorer to end."""
+    quit_answering(product, window, OUI)
+    harness.wait_for(lambda: program.poll() is not None, "the explorer to end")
