@@ -98,6 +98,23 @@ struct Déplacement {
     }
 };
 
+/// The trace's reason for a drop, which names the move.
+std::string_view raison_du_déplacement(const Élément& avant, const Liste& vers)
+{
+    if (std::holds_alternative<Exed>(avant))
+        return "voir_si_fenêtre_rub";
+    if (std::holds_alternative<Exe>(avant))
+        return vers.genre == Liste::Genre::divers ? "voir_si_fenêtre_divers_ou_rub1"
+                                                  : "voir_si_fenêtre_divers_ou_rub2";
+    if (const auto* n = std::get_if<DocuNet>(&avant)) {
+        if (n->catégorie == DocuNet::non_classé)
+            return "voir_si_fenêtre_rub_net";
+        return vers.nom == DocuNet::non_classé ? "voir_si_fenêtre_net_ou_rub1"
+                                               : "voir_si_fenêtre_net_ou_rub2";
+    }
+    return vers.genre == Liste::Genre::sélection ? "voir_si_fenêtre_docu_sel" : "voir_si_fenêtre_docu";
+}
+
 /// What a comment window's name and address make of the item; the same item when they change nothing.
 struct Renommage {
     const Retouche& retouche;
@@ -191,8 +208,9 @@ bool Bibliothèque::déplace(ÉlémentId id, const Liste& vers)
     std::optional<Élément> nouveau = std::visit(Déplacement{vers, index_.onglets()}, *élément);
     if (!nouveau)
         return false;
+    const std::string_view raison = raison_du_déplacement(*élément, vers);
     remplace(id, std::move(*nouveau));
-    voir_il_y_a_eu_des_modifs("déplacement");
+    voir_il_y_a_eu_des_modifs(raison);
     return true;
 }
 
@@ -237,7 +255,7 @@ bool Bibliothèque::retouche(ÉlémentId id, const Retouche& retouche)
         remplace(id, std::move(nouveau));
     const bool commenté = commente(ancien_nom, nom, retouche.commentaire);
     if (renommé || commenté)
-        voir_il_y_a_eu_des_modifs(renommé ? "renommage" : "commentaire");
+        voir_il_y_a_eu_des_modifs("commentaire");
     return true;
 }
 
@@ -245,7 +263,7 @@ bool Bibliothèque::retouche(ÉlémentId id, const Retouche& retouche)
 {
     DocuNet favori{DocuNet::saisi, DocuNet::non_classé, std::move(nom), std::move(url)};
     faits_.docu_net.append(favori);
-    voir_il_y_a_eu_des_modifs("ajout favori");
+    voir_il_y_a_eu_des_modifs("nouvUrl");
     return index_.ajoute(std::move(favori));
 }
 
@@ -256,7 +274,7 @@ bool Bibliothèque::supprime_favori(ÉlémentId id)
         return false;
     retire_fait(faits_, *élément);
     index_.retire(id);
-    voir_il_y_a_eu_des_modifs("suppression favori");
+    voir_il_y_a_eu_des_modifs("suppr URL");
     return true;
 }
 

@@ -133,6 +133,15 @@ TEST_F(LibraryTest, DropsFileUnfileSelectAndUnselectItemsInFactsListsAndFlag)
     EXPECT_FALSE(bibliothèque().déplace(first(Liste::sélection("Textes", "Lettres")),
                                         Liste::documents("Images", "Photos")));
     EXPECT_FALSE(bibliothèque().déplace(ÉlémentId{}, Liste::divers()));
+
+    // The trace names each move.
+    std::vector<std::string> raisons;
+    for (const std::string& t : observer.traces)
+        if (t.starts_with("il_y_a_eu_des_modifs "))
+            raisons.push_back(t.substr(t.find(' ') + 1));
+    EXPECT_EQ(raisons, (std::vector<std::string>{"voir_si_fenêtre_rub", "voir_si_fenêtre_divers_ou_rub1",
+                                                 "voir_si_fenêtre_docu_sel", "voir_si_fenêtre_docu_sel",
+                                                 "voir_si_fenêtre_docu", "voir_si_fenêtre_rub_net"}));
 }
 
 TEST_F(LibraryTest, ACommentFollowsItsItemThroughARename)
