@@ -125,6 +125,8 @@ private:
     unsigned clignotement_ = 0;
     bool rouge_ = false;
     std::optional<std::size_t> nombre_trouvés_;
+    /// What the report's found list holds, for its sorted copy at the end.
+    std::vector<std::string> lignes_trouvées_;
     std::vector<std::unique_ptr<wl::WaitCursor>> attentes_;
     unsigned veille_coquilles_ = 0;
     bool première_peinture_ = true;

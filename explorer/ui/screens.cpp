@@ -275,6 +275,7 @@ void Explorateur::ouvre_rapport()
         .title = "", .rect = rect_rapport, .frame = wl::Frame::child, .parent = agenda_, .border = true};
     spec.class_name = "KavelModifications";
     nombre_trouvés_.reset();
+    lignes_trouvées_.clear();
     rapport_ = app_.create_window(spec, [this](wl::Window w, const wl::Event& e) {
         if (const auto* p = std::get_if<wl::Paint>(&e)) {
             w.set_transparent_text(true);
@@ -324,6 +325,7 @@ void Explorateur::ajout_liste_scrolling(std::span<const std::string> trouvés, b
     if (!trouvés_)
         return;
     wl::list_add_all(trouvés_, trouvés);
+    lignes_trouvées_.insert(lignes_trouvées_.end(), trouvés.begin(), trouvés.end());
     const int n = wl::list_count(trouvés_);
     if (finit_par_un_programme && n > 15)
         wl::list_show_from(trouvés_, n - 12);
@@ -337,9 +339,6 @@ void Explorateur::termine_rapport(std::span<const std::string> disparus)
         return;
     wl::list_add_all(disparus_, disparus);
     // The found items, sorted now that the search is over.
-    std::vector<std::string> lignes;
-    for (int i = 0, n = wl::list_count(trouvés_); i < n; ++i)
-        lignes.push_back(wl::list_line(trouvés_, i));
     trouvés_.destroy();
     trouvés_ = wl::create_control(app_, rapport_,
                                   {.kind = wl::ControlKind::list,
@@ -347,10 +346,10 @@ void Explorateur::termine_rapport(std::span<const std::string> disparus)
                                    .rect = rect_trouvés,
                                    .tab_stop = true,
                                    .border = true,
-                                   .vertical_scroll = true,
-                                   .sorted = true});
-    wl::list_add_all(trouvés_, lignes);
-    nombre_trouvés_ = lignes.size();
+                                   .vertical_scroll = true});
+    wl::list_add_sorted(trouvés_, lignes_trouvées_);
+    nombre_trouvés_ = lignes_trouvées_.size();
+    lignes_trouvées_ = {};
     montre_bouton_rapport();
     rapport_.invalidate();
 }

@@ -5,6 +5,9 @@
 #include "platform/win32/ui/messages.h"
 #include "platform/win32/wide.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace kavel::ui {
 
 const wchar_t* control_class(ControlKind kind)
@@ -85,15 +88,66 @@ int list_add(Window list, std::string_view line)
         SendMessageW(list.handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::widen(line).c_str())));
 }
 
+namespace {
+
+/// Appends to a list box through the list box's own procedure: our subclass has nothing to do with
+/// these messages, and under some systems each message that passes it costs a round trip.
+class AjoutEnNombre {
+public:
+    AjoutEnNombre(Window list, std::size_t count)
+        : m_handle(list.handle()), m_proc(reinterpret_cast<WNDPROC>(GetClassLongPtrW(m_handle, GCLP_WNDPROC)))
+    {
+        SendMessageW(m_handle, WM_SETREDRAW, FALSE, 0);
+        SendMessageW(m_handle, LB_INITSTORAGE, count, 0);
+    }
+    AjoutEnNombre(const AjoutEnNombre&) = delete;
+    AjoutEnNombre& operator=(const AjoutEnNombre&) = delete;
+    ~AjoutEnNombre()
+    {
+        SendMessageW(m_handle, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(m_handle, nullptr, TRUE);
+    }
+
+    void add(const std::wstring& line)
+    {
+        CallWindowProcW(m_proc, m_handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
+    }
+
+private:
+    HWND m_handle;
+    WNDPROC m_proc;
+};
+
+} // namespace
+
 void list_add_all(Window list, std::span<const std::string> lines)
 {
-    HWND handle = list.handle();
-    SendMessageW(handle, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(handle, LB_INITSTORAGE, lines.size(), 0);
+    AjoutEnNombre ajout(list, lines.size());
     for (const std::string& line : lines)
-        list_add(list, line);
-    SendMessageW(handle, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(handle, nullptr, TRUE);
+        ajout.add(win32::widen(line));
+}
+
+void list_add_sorted(Window list, std::span<const std::string> lines)
+{
+    // Each line with the system's sort key of its text, ignoring case: the order of a sorted list box, at
+    // the cost of one byte comparison per step.
+    const LCID locale = GetUserDefaultLCID();
+    std::vector<std::pair<std::string, std::wstring>> triées;
+    triées.reserve(lines.size());
+    for (const std::string& line : lines) {
+        std::wstring wide = win32::widen(line);
+        const int n = static_cast<int>(wide.size());
+        std::string clé(static_cast<std::size_t>(LCMapStringW(locale, LCMAP_SORTKEY | NORM_IGNORECASE,
+                                                              wide.c_str(), n, nullptr, 0)),
+                        '\0');
+        LCMapStringW(locale, LCMAP_SORTKEY | NORM_IGNORECASE, wide.c_str(), n,
+                     reinterpret_cast<wchar_t*>(clé.data()), static_cast<int>(clé.size()));
+        triées.emplace_back(std::move(clé), std::move(wide));
+    }
+    std::ranges::stable_sort(triées, {}, &std::pair<std::string, std::wstring>::first);
+    AjoutEnNombre ajout(list, triées.size());
+    for (const auto& [clé, line] : triées)
+        ajout.add(line);
 }
 
 int list_count(Window list)

@@ -54,6 +54,9 @@ unsigned long control_style(const ControlSpec& spec);
 int list_add(Window list, std::string_view line);
 /// Many lines at once: the list is drawn again once, after the last.
 void list_add_all(Window list, std::span<const std::string> lines);
+/// Many lines in the order of a sorted list box (the system's order, ignoring case), into a list that is
+/// not sorted itself: tens of thousands of lines then cost no more than appending them.
+void list_add_sorted(Window list, std::span<const std::string> lines);
 int list_count(Window list);
 std::string list_line(Window list, int index);
 void list_clear(Window list);

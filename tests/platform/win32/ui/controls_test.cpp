@@ -1,3 +1,4 @@
+#include "platform/text/case.h"
 #include "platform/win32/ui/controls.h"
 #include "platform/win32/ui/gdi.h"
 #include "platform/win32/ui/window_state.h"
@@ -137,6 +138,21 @@ TEST_F(ControlsTest, ListBoxesKeepTheirLinesSelectionAndFirstLineShown)
     EXPECT_EQ(list_first_shown(list), 3);
     list_clear(list);
     EXPECT_EQ(list_count(list), 0);
+}
+
+TEST_F(ControlsTest, LinesAddedInTheOrderOfASortedListAreInItsOrder)
+{
+    const std::vector<std::string> lines = {"école",       "Bureau",     "avions", "Zèbre",
+                                            "c:\\a-b.txt", "C:\\AB.TXT", "Écoles", "bureau",
+                                            "10",          "9",          "Œuvre"};
+    Window sorted = create_control(app, parent, {.kind = ControlKind::list, .id = 1, .sorted = true});
+    Window plain = create_control(app, parent, {.kind = ControlKind::list, .id = 2});
+    list_add_all(sorted, lines);
+    list_add_sorted(plain, lines);
+    ASSERT_EQ(list_count(plain), static_cast<int>(lines.size()));
+    for (int i = 0; i < list_count(sorted); ++i)
+        EXPECT_TRUE(text::equal_ignoring_case(list_line(plain, i), list_line(sorted, i)))
+            << i << ": " << list_line(plain, i) << " against " << list_line(sorted, i);
 }
 
 TEST_F(ControlsTest, AControlTakesItsParentsFont)
