@@ -179,10 +179,11 @@ def test_a_sub_expertise_asks_its_questions_and_hands_back(product):
     bubble.click_answer(2, 4)  # Je n'entends rien: the sound and voice expertise
     first = "Entendez-vous un petit bruit quand vous tournez une page de l'agenda\xa0?"
     harness.wait_for(lambda: on_show(product) == first, "the sub-expertise's question")
-    say(product, "NON")
+    # Answer after answer by clicks, each as soon as it is on show.
+    bubble.click_answer(1, 2)  # NON
     harness.wait_for(lambda: on_show(product) == "Les autres logiciels font-ils du bruit, une vidéo par exemple\xa0?",
                      "its second question")
-    say(product, "NON")
+    bubble.click_answer(1, 2)  # NON
     harness.wait_for(lambda: any(s.startswith("Le son de l'ordinateur est coupé") for s in spoken(product)),
                      "the sub-expertise's advice")
     harness.wait_for(lambda: bubble.look().lines(DEDUCTION) and not bubble.lines(ANSWER), "the advice in red")

@@ -61,7 +61,8 @@ FenêtreBulle::FenêtreBulle(ui::Application& app, win32::Machine& machine, std:
                                                          *machine.processes,
                                                          *machine.desktop,
                                                          *this,
-                                                         [this](std::string_view l) { m_trace.line(l); }}
+                                                         [this](std::string_view l) { m_trace.line(l); },
+                                                         [this](std::string_view l) { m_essai.line(l); }}
 {
 }
 
@@ -112,7 +113,8 @@ bool FenêtreBulle::événement(ui::Window w, const ui::Event& e)
                     dessine_zone(*s.allumée, couleur(bulle::couleur_surlignée));
                 w.set_cursor(s.sur_une_réponse ? ui::Cursor::hand() : ui::Cursor::arrow());
                 return true;
-            } else if constexpr (std::is_same_v<E, ui::MouseDown>) {
+            } else if constexpr (std::is_same_v<E, ui::MouseDown> || std::is_same_v<E, ui::DoubleClick>) {
+                // A press on the next question's answer soon after the last one comes as a double click.
                 if (c.appui()) {
                     w.set_cursor(ui::Cursor::arrow());
                     return true;
@@ -153,6 +155,7 @@ bool FenêtreBulle::événement(ui::Window w, const ui::Event& e)
         },
         e);
     m_trace.flush();
+    m_essai.flush();
     return pris;
 }
 
@@ -166,6 +169,8 @@ void FenêtreBulle::création(ui::Window w)
         m_images.emplace(nom, ui::Picture::load(fichier));
     // Opened shareable: another copy of the shell may be writing it too, and a trace never stops the shell.
     m_trace.open(*m_machine.files, "kavel.tra", os::OpenMode::shared);
+    // The dialogue's trace is kept from run to run.
+    m_essai.open(*m_machine.files, "essai.tra", os::OpenMode::append);
     ui::create_control(m_app, w,
                        {.kind = ui::ControlKind::picture_button,
                         .id = id_quitter,
@@ -186,6 +191,7 @@ void FenêtreBulle::création(ui::Window w)
     m_police_déduc = police_de(m_coquille->polices().font_déduc.first()->police);
     m_police_quest = police_de(m_coquille->polices().font_quest.first()->police);
     m_trace.flush();
+    m_essai.flush();
     w.invalidate();
 }
 
