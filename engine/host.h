@@ -50,6 +50,8 @@ public:
 
     /// One line of the developer's trace.
     virtual void trace(std::string_view ligne) = 0;
+    /// One line of the dialogue's trace, which a program may keep apart from the developer's.
+    virtual void la_trace(std::string_view ligne) { trace(ligne); }
     /// One line of the engine's text output, with the entity that it concerns or `ref_bidon`. The
     /// programs show it nowhere.
     virtual void écrire_wnd(std::string_view ligne, EntitéRef référence)

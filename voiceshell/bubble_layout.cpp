@@ -119,6 +119,48 @@ std::optional<std::string> phrase_de_la_réponse(std::string_view ligne)
     return std::string(ligne.substr(marque_réponse.size()));
 }
 
+std::optional<std::string> formate_pour_la_bulle(std::string_view texte, const Largeur& largeur)
+{
+    std::string fait, ligne;
+    for (;;) {
+        std::optional<int> tout = largeur(ligne + std::string(texte));
+        if (!tout)
+            return std::nullopt;
+        if (*tout < largeur_message)
+            return fait + ligne + std::string(texte);
+        const std::size_t blanc = texte.find(' ');
+        if (blanc != std::string_view::npos) {
+            const std::string_view mot = texte.substr(0, blanc);
+            std::optional<int> avec = largeur(ligne + std::string(mot));
+            if (!avec)
+                return std::nullopt;
+            if (*avec < largeur_message) {
+                ligne.append(mot).push_back(' ');
+                texte.remove_prefix(blanc + 1);
+                continue;
+            }
+        }
+        if (ligne.empty()) {
+            // The next word fits no line: it goes alone on this one.
+            if (blanc == std::string_view::npos)
+                return fait + std::string(texte);
+            fait.append(texte.substr(0, blanc)).append("<br>");
+            texte.remove_prefix(blanc + 1);
+            continue;
+        }
+        fait.append(ligne).append("<br>");
+        ligne.clear();
+    }
+}
+
+std::vector<std::string> numérote(int premier, std::span<const std::string> réponses)
+{
+    std::vector<std::string> numérotées;
+    for (const std::string& r : réponses)
+        numérotées.push_back(std::to_string(premier++) + ". " + r);
+    return numérotées;
+}
+
 Bande bande(int hauteur)
 {
     if (hauteur <= 180)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -90,6 +91,18 @@ constexpr bool dans_la_réponse(int x, int y, int haut, int bas)
 
 /// The phrase that a click on an answer line stands for, when the line carries the mark.
 std::optional<std::string> phrase_de_la_réponse(std::string_view ligne);
+
+/// The speech side's message window shows lines narrower than this.
+inline constexpr int largeur_message = 294;
+/// How wide a text is in the message window's font; nothing when it cannot be measured.
+using Largeur = std::function<std::optional<int>(std::string_view)>;
+
+/// The text broken into lines for the message window, with "<br>" between them; nothing when a
+/// measure fails. A word too wide for any line stands alone on its own.
+std::optional<std::string> formate_pour_la_bulle(std::string_view texte, const Largeur& largeur);
+
+/// The answers numbered from `premier`: "1. Oui", "2. Non"...
+std::vector<std::string> numérote(int premier, std::span<const std::string> réponses);
 
 /// The extension drawn under the bubble for a text height, and the bottom of the outline.
 struct Bande {

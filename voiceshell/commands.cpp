@@ -426,9 +426,11 @@ void Coquille::retour_kavel()
         std::string nom = std::move(déclenchement_expertise.front());
         déclenchement_expertise.pop_front();
         m_parole.stop_speech("déclenchement expertise");
+        trace("arrêter speech déclenchement expertise");
         mémoire().dialogue.ppasr.clear();
         mémoire().parole_wav.retire_tous();
         mémoire().parole_wav.asserte();
+        la_trace("assert PAROLE WAV");
         if (application_sel(nom)) {
             scrute_asreval();
             retour_kavel();
@@ -439,8 +441,12 @@ void Coquille::retour_kavel()
         m_parole.voir_wav_différés();
         return;
     }
-    if (m_parole.lecture_en_cours)
+    trace("fin traitement_reco2");
+    if (m_parole.lecture_en_cours) {
+        trace("retour_kavel : lect en cours");
         return;
+    }
+    trace("retour_kavel : assert lect en cours, 888");
     m_parole.lit_la_file();
 }
 

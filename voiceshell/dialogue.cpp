@@ -42,7 +42,9 @@ void Coquille::prend_son_nom()
     std::optional<std::string> nom = m_vocabulaire.nom();
     if (!nom)
         return;
+    trace("4");
     m_écran.titre(en_majuscules(*nom));
+    trace("5");
     mémoire().assistant.kavel_esp = *nom + " ";
     m_parole.kavel_esp = *nom + " ";
 }
@@ -51,6 +53,12 @@ void Coquille::trace(std::string_view ligne)
 {
     if (m_système.trace)
         m_système.trace(ligne);
+}
+
+void Coquille::la_trace(std::string_view ligne)
+{
+    if (m_système.la_trace)
+        m_système.la_trace(ligne);
 }
 
 bool Coquille::application_sel(std::string_view ligne)
@@ -67,8 +75,11 @@ bool Coquille::application_sel(std::string_view ligne)
     if (std::size_t point = chemin.rfind('.'); point != std::string::npos && point >= début_nom)
         chemin.erase(point);
     std::string base = en_minuscules(std::string_view(chemin).substr(début_nom));
-    trace("application_sel " + base);
-    return m_moteur.démarre(m_consultation, base, chemin);
+    la_trace("application_sel1");
+    if (!m_moteur.démarre(m_consultation, base, chemin))
+        return false;
+    la_trace("16");
+    return true;
 }
 
 bool Coquille::tente_interprète_cr()
@@ -90,7 +101,8 @@ bool Coquille::réponse_donnée_control()
     const engine::Valeur valeur = q->réponse;
     m_moteur.insère_réponse(m_consultation, entité, valeur);
     dernière_question_posée = entité;
-    trace("INS BASE");
+    la_trace("INS BASE");
+    trace("RET QAP6");
     mémoire().assistant.question_à_poser.clear();
     mémoire().consultation.question_posée.clear();
     std::erase(dernière_réponse_pour, entité);
@@ -105,14 +117,16 @@ bool Coquille::la_réinitialisation()
     m.interruption_consultation.asserte();
     m.assistant.question_à_poser.clear();
     m.consultation.question_posée.clear();
+    la_trace("la_première_question");
+    la_trace("application_sel");
     m.parole_wav.retire_tous();
     return application_sel("kavel");
 }
 
 void Coquille::phrase_à_lire(std::string_view phrase)
 {
-    trace("phrase à lire");
-    trace(phrase);
+    la_trace("phrase à lire");
+    la_trace(phrase);
     m_parole.synthétiser(phrase);
 }
 
@@ -158,6 +172,8 @@ void Coquille::pose_question(engine::GenreQuestion genre, bool sans_indétermin�
         réponses = {"OUI", "NON"};
         if (!sans_indéterminé)
             réponses.emplace_back("JE NE SAIS PAS");
+        else
+            la_trace("question rép O/N");
         break;
     case engine::GenreQuestion::symbolique:
         if (!sans_indéterminé)
@@ -181,9 +197,35 @@ void Coquille::la_bulle()
     ++m_questions;
     m_zones.clear();
     m_surlignée.reset();
-    trace("QUESTION REPONSE POUR LA BULLE " + qr->texte);
+    std::string ligne = "QUESTION REPONSE POUR LA BULLE " + qr->texte;
+    facts::write_value(ligne, qr->réponses);
+    trace(ligne + std::to_string(qr->nombre));
     écrit_le_fichier_bulle();
+    trace_pour_la_fenêtre_message(*m_montrée);
     m_écran.repeint();
+}
+
+void Coquille::trace_pour_la_fenêtre_message(const bulle::Question& question)
+{
+    // As the speech side's message window would show it, measured in its font: without it, no line.
+    const os::WindowId fenêtre = m_pairs.fenêtre(Pair::message);
+    if (fenêtre == os::WindowId::none)
+        return;
+    const bulle::Largeur largeur = [&](std::string_view texte) {
+        return m_pairs.bureau().text_width(fenêtre, texte);
+    };
+    std::vector<std::string> lignes = {question.texte};
+    for (std::string& r : bulle::numérote(1, question.réponses))
+        lignes.push_back(std::move(r));
+    for (std::string& l : lignes) {
+        std::optional<std::string> formatée = bulle::formate_pour_la_bulle(l, largeur);
+        if (!formatée)
+            return;
+        l = std::move(*formatée);
+    }
+    std::string texte = "BULLE ";
+    facts::write_value(texte, lignes);
+    trace(texte);
 }
 
 void Coquille::écrit_le_fichier_bulle()

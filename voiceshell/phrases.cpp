@@ -198,8 +198,10 @@ Issue Coquille::reconnu1(std::string_view phrase, Origine origine, bool par_num�
             return Issue::prise;
         }
     }
-    if (kavel_disparue)
+    if (kavel_disparue) {
+        la_trace("kavel disp");
         return Issue::prise;
+    }
     if (phrase == oui && !attente_ouinon_commande_kavel.empty()) {
         const std::string question = attente_ouinon_commande_kavel.front();
         if (auto document = trouve_jqa(question, "Voulez-vous réellement imprimer ");
@@ -210,8 +212,10 @@ Issue Coquille::reconnu1(std::string_view phrase, Origine origine, bool par_num�
         }
         attente_ouinon_commande_kavel.pop_front();
         fin_de_l_attente();
-        if (traite_log_reconnu(esp + question, true) != Issue::échec)
+        if (traite_log_reconnu(esp + question, true) != Issue::échec) {
+            la_trace("retour Kavel de reco après répétition");
             return Issue::prise;
+        }
     }
     if (phrase == non && !attente_ouinon_commande_kavel.empty()) {
         fin_de_l_attente();
@@ -239,6 +243,8 @@ Issue Coquille::reconnu1(std::string_view phrase, Origine origine, bool par_num�
             return répond(engine::Valeur::ind(), "19");
     }
     const Issue issue = traite_log_reconnu(phrase, true);
+    if (issue == Issue::prise)
+        la_trace("retour Kavel de reco");
     if (issue != Issue::échec)
         retour_kavel();
     if (issue != Issue::inconnue)

@@ -100,6 +100,8 @@ struct Système {
     Enregistrements& enregistrements;
     /// One line of the developer's trace.
     std::function<void(std::string_view)> trace = {};
+    /// One line of the dialogue's own trace, which is kept across runs.
+    std::function<void(std::string_view)> la_trace = {};
 };
 
 /// Where a phrase comes from. A click answers what the bubble shows and never needs the wake word.
@@ -256,6 +258,7 @@ public:
     os::Shell& shell() override { return m_système.shell; }
     os::Processes& processus() override { return m_système.processus; }
     void trace(std::string_view ligne) override;
+    void la_trace(std::string_view ligne) override;
     void phrase_à_lire(std::string_view phrase) override;
     void lire_phrase(std::string_view phrase) override;
     void commentaire(std::string_view texte) override;
@@ -314,6 +317,8 @@ private:
     void ferme_les_vérifications_de_fermeture();
     void scrute_asreval();
     void écrit_le_fichier_bulle();
+    /// Traces the question and its numbered answers as the speech side's message window would break them.
+    void trace_pour_la_fenêtre_message(const bulle::Question& question);
     void init_mic_spk();
     Issue répond(const engine::Valeur& valeur, std::string_view code);
     Issue réponse_symbolique(std::string_view phrase);

@@ -70,6 +70,7 @@ bool Coquille::démarre(std::string_view ligne)
     if (!charge(ligne))
         return false;
     kavel_non_démarrée = true;
+    trace("2");
     prend_son_nom();
     return true;
 }
@@ -86,7 +87,7 @@ bool Coquille::charge(std::string_view ligne)
         facts::consult(f, Vocabulaire::fichier, m_vocabulaire);
     if (!voir_biblio_init_kv())
         return false;
-    trace("CHARGE");
+    la_trace("CHARGE");
     for (const char* drapeau : {"folvkavel.ok", "asrcreate.ok", "duroravu.ok", "videzora.ok"})
         if (f.exists(drapeau))
             f.remove(drapeau);
@@ -94,20 +95,24 @@ bool Coquille::charge(std::string_view ligne)
     mémoire().assistant.répertoire_exe = std::string(text::without_final_separator(dossier));
     mémoire().assistant.systemroot = m_système.shell.windows_folder();
     init_mic_spk();
+    la_trace("consult_baser");
     const std::string bre = text::join_path(*mémoire().assistant.répertoire_exe, RéglagesParole::fichier);
     if (f.exists(bre)) {
         facts::consult(f, bre, m_réglages);
         if (!m_réglages.parole_wav.empty())
             mémoire().parole_wav.asserte();
     }
+    la_trace("CHARGE1");
     if (f.exists(ConfigAssistant::fichier))
         facts::consult(f, ConfigAssistant::fichier, m_config);
     facts::consult(f, library::ConfigBiblio::fichier, m_config_biblio);
+    la_trace("CHARGE2");
     lis_les_générateurs();
-    trace("CHARGE3");
+    la_trace("CHARGE3");
     if (!application_sel(ligne))
         return false;
-    trace("CHARGE4");
+    la_trace("CHARGE4");
+    la_trace("CHARGE5");
     mémoire().dialogue.ppasr.clear();
     return true;
 }

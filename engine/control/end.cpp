@@ -23,9 +23,9 @@ void interprète_ctrlR(Consultation& c)
 
 bool démarre_application(Consultation& c, const std::string& nom, const std::string& chemin)
 {
-    c.hôte.trace("application_sel2");
+    c.hôte.la_trace("application_sel2");
     interprète_ctrlR(c);
-    c.hôte.trace("application_sel3");
+    c.hôte.la_trace("application_sel3");
     c.mémoire.assistant.la_base_courante = BaseCourante{nom, chemin};
     c.mémoire.interruption_consultation.retire_tous();
     c.mémoire.consultation = FaitsConsultation{};
@@ -33,10 +33,10 @@ bool démarre_application(Consultation& c, const std::string& nom, const std::st
     c.messages.clear();
     c.mémoire.consultation.nom_du_se = " K.V";
     c.reprises.clear();
-    c.hôte.trace("14");
+    c.hôte.la_trace("14");
     if (!run(c))
         return false;
-    c.hôte.trace("15");
+    c.hôte.la_trace("15");
     return interprète_cr(c);
 }
 

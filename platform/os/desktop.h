@@ -76,6 +76,8 @@ public:
     virtual bool keep_on_top(WindowId window) = 0;
     virtual bool repaint(WindowId window) = 0;
     virtual bool set_text(WindowId window, std::string_view text) = 0;
+    /// How wide the text would be drawn in the window's font, in pixels.
+    virtual std::optional<int> text_width(WindowId window, std::string_view text) = 0;
 
     virtual bool post(WindowId window, Message message) = 0;
     /// Waits, within a time limit, until it is handled. Messages sent to us meanwhile wait their turn.

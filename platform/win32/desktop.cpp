@@ -182,6 +182,30 @@ public:
                                    SMTO_ABORTIFHUNG, answer_timeout_ms, &result);
     }
 
+    std::optional<int> text_width(os::WindowId window, std::string_view text) override
+    {
+        HWND w = handle_of(window);
+        if (!IsWindow(w))
+            return std::nullopt;
+        HDC dc = GetDC(w);
+        if (!dc)
+            return std::nullopt;
+        // Another program's font may not be ours to select: the window's device context then measures.
+        DWORD_PTR font = 0;
+        HGDIOBJ before = nullptr;
+        if (SendMessageTimeoutW(w, WM_GETFONT, 0, 0, SMTO_ABORTIFHUNG, answer_timeout_ms, &font) && font)
+            before = SelectObject(dc, reinterpret_cast<HFONT>(font));
+        std::wstring wide = widen(text);
+        SIZE size{};
+        const BOOL measured = GetTextExtentPoint32W(dc, wide.data(), static_cast<int>(wide.size()), &size);
+        if (before)
+            SelectObject(dc, before);
+        ReleaseDC(w, dc);
+        if (!measured)
+            return std::nullopt;
+        return static_cast<int>(size.cx);
+    }
+
     bool post(os::WindowId window, os::Message message) override
     {
         return exists(window) &&

@@ -166,6 +166,13 @@ bool FakeDesktop::set_text(os::WindowId window, std::string_view text)
     return change(window, [&](FakeWindow& w) { w.info.text = text; });
 }
 
+std::optional<int> FakeDesktop::text_width(os::WindowId window, std::string_view text)
+{
+    if (!exists(window))
+        return std::nullopt;
+    return 7 * static_cast<int>(text.size());
+}
+
 bool FakeDesktop::post(os::WindowId window, os::Message message)
 {
     if (!change(window, [&](FakeWindow& w) { w.received.push_back(message); }))

@@ -44,6 +44,8 @@ public:
     bool keep_on_top(os::WindowId window) override;
     bool repaint(os::WindowId window) override;
     bool set_text(os::WindowId window, std::string_view text) override;
+    /// Every byte is 7 pixels wide.
+    std::optional<int> text_width(os::WindowId window, std::string_view text) override;
     bool post(os::WindowId window, os::Message message) override;
     bool send(os::WindowId window, os::Message message) override;
 

@@ -113,5 +113,28 @@ TEST(Bubble, HeightBandsAndHitArea)
     EXPECT_FALSE(dans_la_réponse(142, 84, 79, 95));
 }
 
+TEST(Bubble, TextsForTheMessageWindowBreakUnderItsWidth)
+{
+    const Largeur largeur6 = [](std::string_view t) { return std::optional(static_cast<int>(t.size()) * 6); };
+    const std::string neuf = "aaaaaaaaa", long_mot(60, 'x');
+    struct {
+        std::string texte, attendu;
+    } cas[] = {
+        {"Il pleut ?", "Il pleut ?"},
+        {std::string(48, 'a'), std::string(48, 'a')}, // 288 pixels: under the width
+        {neuf + " " + neuf + " " + neuf + " " + neuf + " " + neuf,
+         neuf + " " + neuf + " " + neuf + " " + neuf + " <br>" + neuf},
+        {"ab " + long_mot + " cd", "ab <br>" + long_mot + "<br>cd"},
+        {long_mot, long_mot},
+    };
+    for (auto& c : cas)
+        EXPECT_EQ(formate_pour_la_bulle(c.texte, largeur6), c.attendu) << c.texte;
+
+    const Largeur sans_fenêtre = [](std::string_view) { return std::optional<int>(); };
+    EXPECT_EQ(formate_pour_la_bulle("Il pleut ?", sans_fenêtre), std::nullopt);
+    const std::string réponses[] = {"Oui", "Non", "Je ne sais pas"};
+    EXPECT_THAT(numérote(1, réponses), ElementsAre("1. Oui", "2. Non", "3. Je ne sais pas"));
+}
+
 } // namespace
 } // namespace kavel::voiceshell::bulle

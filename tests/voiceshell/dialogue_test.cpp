@@ -8,7 +8,11 @@ namespace {
 
 using engine::GenreQuestion;
 using engine::Valeur;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
 using Réponse = Scénario::Réponse;
 
 class Dialogue : public ::testing::Test {
@@ -40,6 +44,21 @@ TEST_F(Dialogue, YesNoQuestionIsSpokenShownAndAnsweredByClick)
               (Réponse{Scénario::entité(1), Valeur::sy(Scénario::symbole(11))}));
     EXPECT_EQ(banc.question(), "");
     EXPECT_THAT(banc.coquille.dernière_réponse_pour, ElementsAre(Scénario::entité(1), Scénario::entité(0)));
+}
+
+TEST_F(Dialogue, QuestionIsTracedAsTheMessageWindowShowsItAndTheDialogueHasItsOwnTrace)
+{
+    démarre({{"Il pleut ?"}, {"Du vent ?", GenreQuestion::booléenne, true}});
+    EXPECT_THAT(banc.traces, Contains(R"(BULLE ["Il pleut ?","1. OUI","2. NON","3. JE NE SAIS PAS"])"));
+    EXPECT_THAT(banc.essai, IsSupersetOf({"application_sel1", "phrase à lire", "Il pleut ?", "16"}));
+
+    // Without the message window nothing measures the lines: the question is shown all the same.
+    banc.bureau.ferme(banc.bureau.message);
+    ASSERT_TRUE(banc.clique("OUI"));
+    EXPECT_EQ(banc.question(), "Du vent ?");
+    EXPECT_THAT(banc.traces, Not(Contains(HasSubstr("BULLE [\"Du vent"))));
+    EXPECT_THAT(banc.essai, IsSupersetOf({"INS BASE", "question rép O/N"}));
+    EXPECT_THAT(banc.traces, Not(Contains("INS BASE")));
 }
 
 TEST_F(Dialogue, SubExpertiseConcludedFromAClickIsCalledAtOnce)

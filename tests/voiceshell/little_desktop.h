@@ -101,6 +101,13 @@ public:
         textes[w] = std::string(texte);
         return true;
     }
+    /// Every byte is 7 pixels wide.
+    std::optional<int> text_width(os::WindowId w, std::string_view texte) override
+    {
+        if (!exists(w))
+            return std::nullopt;
+        return 7 * static_cast<int>(texte.size());
+    }
     bool post(os::WindowId w, os::Message m) override { return reçoit(w, m, true); }
     bool send(os::WindowId w, os::Message m) override { return !muet && reçoit(w, m, false); }
 

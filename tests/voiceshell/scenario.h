@@ -199,7 +199,16 @@ struct Banc {
     SansProcessus processus;
     PetitBureau bureau;
     SansSon son;
-    Système système{fichiers, horloge, shell, processus, bureau, son};
+    /// The developer's trace and the dialogue's.
+    std::vector<std::string> traces, essai;
+    Système système{fichiers,
+                    horloge,
+                    shell,
+                    processus,
+                    bureau,
+                    son,
+                    [this](std::string_view l) { traces.emplace_back(l); },
+                    [this](std::string_view l) { essai.emplace_back(l); }};
     ÉcranNoté écran;
     Scénario scénario;
     Mesure6 mesure;

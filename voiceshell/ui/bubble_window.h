@@ -55,6 +55,7 @@ private:
     win32::Machine& m_machine;
     std::string m_ligne;
     os::Trace m_trace;
+    os::Trace m_essai;
     Nuba m_nuba;
     ui::ProgramWatch m_surveillance;
     Système m_système;
