@@ -127,6 +127,7 @@ void Coquille::phrase_à_lire(std::string_view phrase)
 {
     la_trace("phrase à lire");
     la_trace(phrase);
+    trace("&&&&&&&&&& " + std::string(phrase));
     m_parole.synthétiser(phrase);
 }
 
