@@ -241,6 +241,8 @@ struct FaitsConsultation {
     facts::Table<QuestionPosée> question_posée;
     facts::Table<SurEntité> réponse_indéterminée;
     facts::Table<SurEntité> entité_déjà_annulée;
+    /// Lost their value when answers were changed; derived again from the known values alone.
+    facts::Table<SurEntité> entité_arrière_pur_réserve;
 
     // Saved with the base, read as they are.
     facts::Table<EntitéRègle> i;

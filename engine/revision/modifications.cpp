@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 #include "engine/inference/inference.h"
 #include "engine/memory/lookups.h"
+#include "engine/revision/revision.h"
+#include "engine/texts/deduction_lines.h"
 #include "engine/texts/messages.h"
 
 #include <algorithm>
@@ -57,17 +59,67 @@ bool change(const Consultation& c, const Affectation& m)
     return connue == nullptr || connue->valeur != m.valeur;
 }
 
-/// The lines that announce the changes; a message that is missing shows its note and stops nothing.
+/// The line that opens the report of a run that really changes an answer; a missing message shows its note,
+/// and the next changing element tries again.
 void annonce_les_modifications(Consultation& c, const std::vector<Affectation>& liste)
 {
     for (const Affectation& m : liste)
-        if (!m.valeur.is(Forme::annulé) && change(c, m) && le_wxy(c, 47))
-            break;
-    for (const Affectation& m : liste)
-        if (!m.valeur.is(Forme::annulé) && trouve_base(c, m.entité) != nullptr && change(c, m)) {
-            le_wxy(c, 40);
-            le_wxy(c, 41);
-        }
+        if (!m.valeur.is(Forme::annulé) && !trouve_base_valeur(c, m.entité, m.valeur))
+            if (const auto texte = le_wxy(c, 47)) {
+                ajouter_ligne(c, *texte, ref_bidon);
+                return;
+            }
+}
+
+/// The old and the new value of a changed answer. A missing message shows its note and stops nothing: the
+/// change is revised all the same.
+void rapporte_le_changement(Consultation& c, EntitéRef e, const Valeur& ancienne, const Valeur& nouvelle)
+{
+    const std::string nom = base(c).entité(e).nom;
+    if (const auto texte = le_wxy(c, 40)) {
+        ajouter_ligne(c, *texte, ref_bidon);
+        écrire1(c, "  ", nom, ancienne, e);
+    }
+    if (const auto texte = le_wxy(c, 41)) {
+        ajouter_ligne(c, *texte, ref_bidon);
+        écrire1(c, "  ", nom, nouvelle, e);
+    }
+}
+
+/// The line of a cancelled answer, after an empty line.
+void rapporte_l_annulation(Consultation& c, const Connue& réponse)
+{
+    ajouter_ligne(c, "", ref_bidon);
+    écrire1(c, " - ", base(c).entité(réponse.entité).nom, réponse.valeur, réponse.entité);
+}
+
+bool retirée(const Consultation& c, const Connue& avant)
+{
+    return !trouve_base_valeur(c, avant.entité, avant.valeur);
+}
+
+/// What the reasoning had concluded before going back and no longer holds: each such entity waits to be
+/// derived again, and the values of the entities whose option text is "m" or "a" are reported.
+void rapporte_les_retraits(Consultation& c, const std::vector<Connue>& avant)
+{
+    std::vector<EntitéRef> vues;
+    for (const Connue& k : avant) {
+        if (k.origine == Origine::i || k.source == ref_bidon || k.source == ref_externe || !retirée(c, k))
+            continue;
+        if (std::ranges::find(vues, k.entité) != vues.end())
+            continue;
+        vues.push_back(k.entité);
+        if (trouve_base(c, k.entité) == nullptr)
+            c.mémoire.consultation.entité_arrière_pur_réserve.append({k.entité});
+        const Entité& entité = base(c).entité(k.entité);
+        if (entité.option == "m" || entité.option == "a")
+            écrire1(c, " - ", std::string(entité.nom), k.valeur, k.entité);
+    }
+}
+
+std::vector<Connue> valeurs_connues(const Consultation& c)
+{
+    return c.mémoire.consultation.b.find_all([](const Connue&) { return true; });
 }
 
 /// A value for an entity that the user has not answered: recorded as an answer of the user.
@@ -104,6 +156,19 @@ bool déclenche_modifications(Consultation& c)
     annonce_les_modifications(c, *liste);
     mc.entité_déjà_annulée.clear();
 
+    const std::vector<Connue> avant = valeurs_connues(c);
+    for (const Affectation& m : *liste) {
+        const Connue* connue = trouve_base(c, m.entité);
+        if (connue == nullptr)
+            continue;
+        if (m.valeur.is(Forme::annulé)) {
+            if (rang_de(c, m.entité))
+                rapporte_l_annulation(c, *connue);
+        } else if (change(c, m)) {
+            rapporte_le_changement(c, m.entité, connue->valeur, m.valeur);
+        }
+    }
+
     // The earliest answer that changes or goes decides how far back the consultation returns.
     std::optional<std::size_t> rang;
     for (const Affectation& m : *liste)
@@ -120,7 +185,8 @@ bool déclenche_modifications(Consultation& c)
             // A cancellation that finds no answer is passed over: the marker is never a value.
             if (place != réponses.end()) {
                 réponses.erase(place);
-                c.mémoire.consultation.entité_déjà_annulée.append({m.entité});
+                mc.entité_déjà_annulée.append({m.entité});
+                mc.entité_arrière_pur_réserve.append({m.entité});
             }
             continue;
         }
@@ -134,7 +200,8 @@ bool déclenche_modifications(Consultation& c)
         insère_modification(c, m);
     if (!c.base)
         return false;
-    chainage_avant_pur_simple(c);
+    rapporte_les_retraits(c, avant);
+    chainage_arrière_pur_partiel(c);
     if (!c.base)
         return false;
     while (auto but = c.mémoire.consultation.roravezue_écartée.retract_first())
@@ -146,14 +213,21 @@ bool annulation(Consultation& c, EntitéRef e)
 {
     if (!c.base)
         return false;
-    c.mémoire.consultation.contradiction.retract_all([&](const Contradiction& k) { return k.entité == e; });
+    auto& mc = c.mémoire.consultation;
+    mc.contradiction.retract_all([&](const Contradiction& k) { return k.entité == e; });
     const auto rang = rang_de(c, e);
     if (!rang)
         return false;
+    const std::vector<Connue> avant = valeurs_connues(c);
+    if (const Connue* réponse = trouve_base(c, e))
+        rapporte_l_annulation(c, *réponse);
     std::vector<Affectation> réponses = revient_à(c, *rang);
-    c.mémoire.consultation.entité_déjà_annulée.append({e});
+    mc.entité_déjà_annulée.append({e});
+    mc.entité_arrière_pur_réserve.append({e});
     réponses.erase(réponses.begin());
     redonne(c, réponses);
+    if (c.base)
+        rapporte_les_retraits(c, avant);
     return true;
 }
 

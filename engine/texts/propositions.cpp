@@ -3,12 +3,14 @@
 #include "engine/consultation.h"
 #include "engine/inference/inference.h"
 #include "engine/memory/lookups.h"
+#include "engine/revision/revision.h"
 #include "engine/texts/deduction_lines.h"
 #include "engine/texts/messages.h"
 #include "engine/values/calendar.h"
 #include "engine/values/computation.h"
 #include "platform/text/case.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 // A proposition states what the user would answer: `AGE = 30`, `COULEUR <> "rouge"`, `PANNE ?`, a name, or a
@@ -55,6 +57,16 @@ std::optional<Valeur> traite_reste(Consultation& c, std::string_view texte)
 
 void maj_base0(Consultation& c, EntitéRef e, const Valeur& v)
 {
+    const auto& mc = c.mémoire.consultation;
+    if (mc.redirection_contradictoire_non_expliquée && std::ranges::any_of(mc.b.ids_with(e), [&](auto id) {
+            const Connue& b = *mc.b.find(id);
+            return b.origine == Origine::i && b.valeur != v;
+        })) {
+        // A change of the user's own answer waits for the next step, where it is revised with its
+        // consequences.
+        réserve_insère_base(c, e, v);
+        return;
+    }
     c.mémoire.consultation.fin_de_consultation.retire_tous();
     maj_base(c, e, v, Origine::i, ref_bidon);
 }
