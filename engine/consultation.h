@@ -54,6 +54,9 @@ struct Consultation {
     int profondeur_maximale = 20000;
     /// Dispatches under way: only the outermost one carries out calls and returns.
     int dispatches = 0;
+    /// A restart asked by a conclusion. The walks under way stop at once (the generation changes) and the
+    /// program carries it out when they have unwound, so nothing of the old consultation runs on the new one.
+    bool réinitialisation_demandée = false;
 };
 
 /// The open base; throws RuntimeError when none is.

@@ -48,6 +48,10 @@ bool annulation(Consultation& c, EntitéRef e);
 /// consultation go on, which puts the question again. False, with nothing changed, when there was no answer.
 bool reviens_en_arrière(Consultation& c, EntitéRef e);
 
+/// Carries out the restart that a conclusion asked for; the program calls it when no step of the engine is
+/// under way. False when none was asked, or when the restart failed.
+bool réinitialisation_différée(Consultation& c);
+
 /// The entities that the user has answered in the open base, in the order of the answers.
 std::vector<EntitéRef> réponses_données(const Consultation& c);
 

@@ -84,6 +84,8 @@ public:
     virtual bool activer_application(std::string_view titre) = 0;
     /// The names of the programs that the shell has started and that still run.
     virtual std::vector<std::string> programmes_démarrés() { return {}; }
+    /// The user whose library the program serves; none when no user is known.
+    virtual std::optional<std::string> utilisateur_actuel() const { return std::nullopt; }
     /// The run-time procedure dialog, modal.
     virtual RéponsesDuDialogue dialogue_procédure(const DialogueProcédure& dialogue) = 0;
 };

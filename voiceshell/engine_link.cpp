@@ -3,36 +3,60 @@
 #include "engine/engine.h"
 #include "engine/texts/value_texts.h"
 
+#include <type_traits>
+
 namespace kavel::voiceshell {
+
+template<typename Pas>
+auto Nuba::étape(engine::Consultation& c, Pas&& pas)
+{
+    struct Profondeur {
+        int& n;
+        explicit Profondeur(int& compte) : n(compte) { ++n; }
+        Profondeur(const Profondeur&) = delete;
+        Profondeur& operator=(const Profondeur&) = delete;
+        ~Profondeur() { --n; }
+    } profondeur(m_étapes);
+    if constexpr (std::is_void_v<decltype(pas())>) {
+        pas();
+        if (m_étapes == 1)
+            engine::réinitialisation_différée(c);
+    } else {
+        auto résultat = pas();
+        if (m_étapes == 1)
+            engine::réinitialisation_différée(c);
+        return résultat;
+    }
+}
 
 bool Nuba::démarre(engine::Consultation& c, const std::string& nom, const std::string& chemin)
 {
-    return engine::démarre_application(c, nom, chemin);
+    return étape(c, [&] { return engine::démarre_application(c, nom, chemin); });
 }
 
 bool Nuba::interprète_cr(engine::Consultation& c)
 {
-    return engine::interprète_cr(c);
+    return étape(c, [&] { return engine::interprète_cr(c); });
 }
 
 void Nuba::insère_réponse(engine::Consultation& c, engine::EntitéRef e, const engine::Valeur& v)
 {
-    engine::insère_base(c, e, v, engine::Origine::i, engine::ref_bidon);
+    étape(c, [&] { engine::insère_base(c, e, v, engine::Origine::i, engine::ref_bidon); });
 }
 
 void Nuba::chainage_avant_pur_simple(engine::Consultation& c)
 {
-    engine::chainage_avant_pur_simple(c);
+    étape(c, [&] { engine::chainage_avant_pur_simple(c); });
 }
 
 void Nuba::chainage_avant(engine::Consultation& c)
 {
-    engine::chainage_avant(c);
+    étape(c, [&] { engine::chainage_avant(c); });
 }
 
 bool Nuba::annulation(engine::Consultation& c, engine::EntitéRef e)
 {
-    return engine::annulation(c, e);
+    return étape(c, [&] { return engine::annulation(c, e); });
 }
 
 void Nuba::run_fermeture(engine::Consultation& c)

@@ -42,6 +42,14 @@ public:
     void run_fermeture(engine::Consultation& c) override;
     std::optional<std::string> message(engine::Consultation& c, int numéro) override;
     std::optional<std::string> correspondance(engine::Consultation& c, const engine::Connue& b) override;
+
+private:
+    /// Runs one step of the engine; the outermost step carries out the restart that a conclusion asked for,
+    /// once everything that the old consultation had under way has unwound.
+    template<typename Pas>
+    auto étape(engine::Consultation& c, Pas&& pas);
+
+    int m_étapes = 0;
 };
 
 } // namespace kavel::voiceshell

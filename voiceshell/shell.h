@@ -143,7 +143,7 @@ public:
     /// Reads the current user's library again.
     bool voir_biblio_init_kv();
     /// The user whose library is loaded.
-    std::optional<std::string> utilisateur_actuel() const;
+    std::optional<std::string> utilisateur_actuel() const override;
     /// After the vocabulary is loaded: the assistant's name, its command prefix and the window's title.
     void prend_son_nom();
     const PolicesBulle& polices() const { return m_polices; }

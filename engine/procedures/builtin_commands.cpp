@@ -75,7 +75,8 @@ bool lecteur_cd(Consultation& c, char lettre)
     }
 }
 
-constexpr std::string_view adresse_de_départ = "https://www.example.org/";
+/// The page that the browser opens on: the encyclopedia in French.
+constexpr std::string_view adresse_de_départ = "https://fr.wikipedia.org/";
 
 } // namespace
 
@@ -152,6 +153,12 @@ std::optional<std::string> passNubaInterne(Consultation& c, std::string_view com
             {std::string(commande.substr(7, commande.size() - 11)), ""});
         return "";
     }
+    if (commande.starts_with("FOLVKAVEL-TYPE"))
+        if (auto utilisateur = hôte.utilisateur_actuel()) {
+            c.mémoire.assistant.folvkavel_type.asserte();
+            c.mémoire.assistant.exécution_sans_ppasr.append({"FOLVKAVEL.EXE", std::move(*utilisateur)});
+            return "";
+        }
     if (commande == "CDOK#[]#") {
         for (char lettre = 'C'; lettre <= 'I'; ++lettre)
             if (lecteur_cd(c, lettre) && hôte.fichiers().is_file(std::string(1, lettre) + ":\\TRACK01.CDA"))

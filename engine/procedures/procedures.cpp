@@ -1,6 +1,7 @@
 #include "engine/procedures/procedures.h"
 
 #include "engine/control/subexpertise.h"
+#include "engine/engine.h"
 #include "engine/inference/inference.h"
 #include "engine/memory/lookups.h"
 #include "engine/texts/messages.h"
@@ -283,8 +284,9 @@ bool déclenche_conclusions1_proc(Consultation& c, RègleRef r, const Procédure
         mc.fin_de_consultation_provoquée.asserte();
         c.mémoire.réserve.insertion_réserve.clear();
         mc.réinitialisation_auto.append({"", p.paramètres, p.résultats});
-        // The restart replaces the base: the firing that led here sees it and stops.
-        return c.hôte.réinitialisation();
+        c.réinitialisation_demandée = true;
+        ++c.génération;
+        return true;
     }
     if (p.paramètres.empty() && text::upper(premier_mot(nom)) != "VISU" && !nom.starts_with('#') &&
         mc.procédure_déclenchée_une_fois.first([&](const Nommé& n) { return n.nom == nom; }) != nullptr)
@@ -294,6 +296,14 @@ bool déclenche_conclusions1_proc(Consultation& c, RègleRef r, const Procédure
         return true;
     procédure_externe(c, r, p);
     return true;
+}
+
+bool réinitialisation_différée(Consultation& c)
+{
+    if (!c.réinitialisation_demandée)
+        return false;
+    c.réinitialisation_demandée = false;
+    return c.hôte.réinitialisation();
 }
 
 } // namespace kavel::engine

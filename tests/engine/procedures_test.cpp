@@ -108,6 +108,25 @@ TEST_F(Procedures, ProgramsFoundOnTheDiskStartDirectlyWithTheirArgumentQuoted)
     EXPECT_TRUE(processes.interpreted.empty());
 }
 
+TEST_F(Procedures, ARestartStopsTheFiringAndWaitsUntilItHasUnwound)
+{
+    démarre(R"(
+entité("go","b","d",[])
+entité("après","b","a",[])
+entité("fin","b","a",[])
+règle("R1",[vr("go")],[proc("Réinitialiser",[],[]),vr("après")])
+règle("R2",[vr("après")],[vr("fin")])
+proposition("fin ?")
+)");
+    ASSERT_TRUE(session.répond("OUI"));
+    EXPECT_TRUE(c().réinitialisation_demandée);
+    EXPECT_EQ(session.valeurs_connues(), (std::vector<std::string>{"# go=v"}))
+        << "nothing of the old consultation runs once the restart is asked";
+    EXPECT_FALSE(engine::réinitialisation_différée(c())) << "this host cannot restart";
+    EXPECT_FALSE(c().réinitialisation_demandée);
+    EXPECT_FALSE(engine::réinitialisation_différée(c()));
+}
+
 TEST_F(Procedures, StartRequestsAreRecordedForTheShell)
 {
     démarre(base_procédures);

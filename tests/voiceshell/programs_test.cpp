@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/procedures/procedures.h"
 #include "tests/voiceshell/scenario.h"
 #include "voiceshell/launch.h"
 
@@ -176,6 +177,26 @@ TEST(Launch, SpokenExpertiseStartsWhenTheCommandIsDone)
 
 namespace kavel::voiceshell {
 namespace {
+
+TEST(Launch, ABaseAsksForTheLibraryProgramOfTheCurrentUser)
+{
+    Bibliothèque b;
+    auto& assistant = b.coquille.consultation().mémoire.assistant;
+    EXPECT_EQ(engine::passNubaInterne(b.coquille.consultation(), "FOLVKAVEL-TYPE#[]#"), "");
+    EXPECT_FALSE(assistant.folvkavel_type) << "no user is known yet";
+    EXPECT_TRUE(assistant.exécution_sans_ppasr.empty());
+
+    b.fichiers.add_file("C:\\Kavel\\biblio.uti", "nom_utilisateur(\"Paul\")\n");
+    b.fichiers.add_file("C:\\Kavel\\Paul.ctx", "");
+    b.fichiers.add_file("C:\\Kavel\\kavel.pol", "");
+    b.fichiers.add_file("C:\\Kavel\\folvkavel.cfg", "");
+    b.fichiers.add_file("C:\\Kavel\\genkavel.min", "");
+    ASSERT_TRUE(b.coquille.charge("kavel"));
+    EXPECT_EQ(engine::passNubaInterne(b.coquille.consultation(), "FOLVKAVEL-TYPE#[]#"), "");
+    EXPECT_TRUE(assistant.folvkavel_type);
+    EXPECT_EQ(assistant.exécution_sans_ppasr.find_all([](const auto&) { return true; }),
+              (std::vector<engine::ExécutionDemandée>{{"FOLVKAVEL.EXE", "Paul"}}));
+}
 
 TEST(Launch, SiblingProgramsGetTheUsersNameOrAreMissedAloud)
 {
