@@ -72,7 +72,8 @@ TEST_F(Revision, GoingBackReportsTheCancelledAnswerAfterAnEmptyLine)
     ASSERT_TRUE(session.répond("OUI"));
     const std::size_t début = session.sortie.size();
     ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("bois")));
-    EXPECT_EQ(sortie_après(session, début), (std::vector<std::string>{"", " - bois", " - x"}));
+    EXPECT_EQ(sortie_après(session, début),
+              (std::vector<std::string>{"", " - bois", " - x", " K.V : Est-ce que bois ?"}));
 }
 
 TEST_F(Revision, HeldChangesOfOutsideValuesComeLast)
