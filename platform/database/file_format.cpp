@@ -23,24 +23,39 @@ constexpr std::string_view magic = "KVDB";
 constexpr std::uint16_t version = 1;
 constexpr std::size_t checksum_size = 4;
 
-constexpr std::array<std::uint32_t, 256> crc_table = [] {
-    std::array<std::uint32_t, 256> table{};
+// The CRC-32 of zlib and PNG, eight bytes a step: table k gives the CRC of a byte followed by k zero bytes.
+constexpr std::array<std::array<std::uint32_t, 256>, 8> crc_tables = [] {
+    std::array<std::array<std::uint32_t, 256>, 8> tables{};
     for (std::uint32_t n = 0; n < 256; ++n) {
         std::uint32_t c = n;
         for (int bit = 0; bit < 8; ++bit)
             c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
+        tables[0][n] = c;
     }
-    return table;
+    for (std::size_t k = 1; k < 8; ++k)
+        for (std::uint32_t n = 0; n < 256; ++n)
+            tables[k][n] = tables[0][tables[k - 1][n] & 0xFF] ^ (tables[k - 1][n] >> 8);
+    return tables;
 }();
 
 } // namespace
 
 std::uint32_t checksum(std::string_view bytes)
 {
+    const auto& t = crc_tables;
+    const auto byte = [&](std::size_t i) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i]));
+    };
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char c : bytes)
-        crc = crc_table[(crc ^ static_cast<unsigned char>(c)) & 0xFF] ^ (crc >> 8);
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        const std::uint32_t low = crc ^ (byte(i) | byte(i + 1) << 8 | byte(i + 2) << 16 | byte(i + 3) << 24);
+        const std::uint32_t high = byte(i + 4) | byte(i + 5) << 8 | byte(i + 6) << 16 | byte(i + 7) << 24;
+        crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24] ^
+              t[3][high & 0xFF] ^ t[2][(high >> 8) & 0xFF] ^ t[1][(high >> 16) & 0xFF] ^ t[0][high >> 24];
+    }
+    for (; i < bytes.size(); ++i)
+        crc = t[0][(crc ^ byte(i)) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
@@ -113,6 +128,7 @@ Database decode(std::string_view bytes, std::string_view file_name)
         const std::size_t terms = in.count(12);
         std::vector<Ref>& refs = database.chains_[chain].refs;
         refs.reserve(terms);
+        database.terms_.reserve(database.terms_.size() + terms);
         for (std::size_t t = 0; t < terms; ++t) {
             const Ref ref = in.ref();
             const std::uint32_t kind = in.u32();

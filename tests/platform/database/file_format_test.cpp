@@ -89,6 +89,31 @@ TEST(FileFormat, EveryCutAndEveryDamagedByteIsAnError)
     }
 }
 
+TEST(FileFormat, TheChecksumIsTheUsualCrc32AtEveryLengthAndAlignment)
+{
+    // Files already written must still read: the checksum may be computed faster, never differently.
+    const auto bit_by_bit = [](std::string_view bytes) {
+        std::uint32_t crc = 0xFFFFFFFFu;
+        for (const char c : bytes) {
+            crc ^= static_cast<unsigned char>(c);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    EXPECT_EQ(checksum(""), 0u);
+    EXPECT_EQ(checksum("123456789"), 0xCBF43926u);
+    std::string bytes;
+    std::mt19937 random(5);
+    for (int n = 0; n < 40; ++n)
+        bytes += static_cast<char>(random());
+    for (std::size_t from = 0; from < 9; ++from)
+        for (std::size_t length = 0; from + length <= bytes.size(); ++length)
+            ASSERT_EQ(checksum(std::string_view(bytes).substr(from, length)),
+                      bit_by_bit(std::string_view(bytes).substr(from, length)))
+                << from << " " << length;
+}
+
 /// A file with a sound checksum around whatever body is given.
 std::string file_of(const TermWriter& body)
 {
