@@ -49,6 +49,8 @@ KnowledgeBase::KnowledgeBase(BaseContents contents) : contents_(std::move(conten
         for (const Valeur& v : r.conclusions)
             check(v);
     }
+    par_nom_.reserve(contents_.entités.size());
+    par_texte_.reserve(contents_.symboles.size());
     for (std::size_t rank = 0; rank < contents_.entités.size(); ++rank) {
         const Entité& e = contents_.entités[rank];
         if (!e.nom.empty())
