@@ -56,6 +56,9 @@ Mesure sur_la_pile_du_produit(const Préparée& préparée)
         const Préparée& préparée;
         Mesure mesure;
     } travail{préparée, {}};
+    // The programs allocate on their main thread, from the main heap; a second thread would get a heap of its
+    // own, which gives its pages back at each free and faults them in again at the next run.
+    mallopt(M_ARENA_MAX, 1);
     pthread_attr_t attributs;
     pthread_attr_init(&attributs);
     pthread_attr_setstacksize(&attributs, pile);
