@@ -164,6 +164,7 @@ const Tree& Database::tree(std::string_view name) const
 std::vector<std::string> Database::tree_names() const
 {
     std::vector<std::string> names;
+    names.reserve(trees_.size());
     for (const auto& [name, tree] : trees_)
         names.push_back(name);
     return names;

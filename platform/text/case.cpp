@@ -6,7 +6,9 @@
 namespace kavel::text {
 namespace {
 
+#ifndef __clang__ // clang-tidy and clangd read the sources without -fexec-charset.
 static_assert(static_cast<unsigned char>("é"[0]) == 0xE9, "text must be compiled as Windows-1252");
+#endif
 
 constexpr unsigned char byte(char c)
 {
