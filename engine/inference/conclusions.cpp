@@ -152,7 +152,8 @@ void déclenche_conclusions1(Consultation& c, RègleRef r, const Valeur& conclus
 void déclenche_conclusions(Consultation& c, RègleRef r, const std::vector<Valeur>& conclusions)
 {
     const auto génération = c.génération;
-    const std::vector<Valeur> à_tirer = conclusions;
+    // A copy: a conclusion can open another base, and with it go the rule's conclusions.
+    const std::vector<Valeur> à_tirer = conclusions; // NOLINT(performance-unnecessary-copy-initialization)
     for (const Valeur& conclusion : à_tirer) {
         if (!même_base(c, génération))
             return;

@@ -35,8 +35,8 @@ bool suspendue(const Consultation& c)
 }
 
 /// Tries the candidates in order; true once one is taken up.
-bool déclenche_meilleure_règle1(Consultation& c,
-                                std::vector<Candidate> liste) // A copy: nested selections replace `lmr`.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since nested selections replace `lmr`.
+bool déclenche_meilleure_règle1(Consultation& c, std::vector<Candidate> liste)
 {
     const auto génération = c.génération;
     for (const Candidate& t : liste) {

@@ -9,6 +9,13 @@ namespace {
 
 constexpr int code_fait_inconnu = 6151;
 
+[[noreturn]] void refuse(const std::string& fichier, std::string_view pourquoi, const std::string& ligne)
+{
+    std::string message = fichier;
+    message.append(": ").append(pourquoi).append(": ").append(ligne);
+    throw RuntimeError(code_fait_inconnu, std::move(message));
+}
+
 } // namespace
 
 void consulte_faits(Consultation& c, const std::vector<std::string>& lignes, const std::string& fichier)
@@ -18,12 +25,12 @@ void consulte_faits(Consultation& c, const std::vector<std::string>& lignes, con
         const Terme t = lis_terme(ligne, fichier);
         const auto référence = [&](std::size_t k) {
             if (k >= t.arguments.size() || t.arguments[k].genre != Terme::Genre::référence)
-                throw RuntimeError(code_fait_inconnu, fichier + ": fait invalide: " + ligne);
+                refuse(fichier, "fait invalide", ligne);
             return t.arguments[k].référence;
         };
         const auto nombre = [&](std::size_t k) {
             if (k >= t.arguments.size() || t.arguments[k].genre != Terme::Genre::nombre)
-                throw RuntimeError(code_fait_inconnu, fichier + ": fait invalide: " + ligne);
+                refuse(fichier, "fait invalide", ligne);
             return t.arguments[k].nombre;
         };
         if (t.est("i", 2))
@@ -48,7 +55,7 @@ void consulte_faits(Consultation& c, const std::vector<std::string>& lignes, con
         else if (t.est("redirection_contradictoire_non_expliquée", 0))
             mc.redirection_contradictoire_non_expliquée.asserte();
         else
-            throw RuntimeError(code_fait_inconnu, fichier + ": fait inconnu: " + ligne);
+            refuse(fichier, "fait inconnu", ligne);
     }
 }
 

@@ -96,7 +96,7 @@ std::optional<std::string> cherche(Consultation& c, const std::string& dossier, 
         }
         for (const os::Entry& entrée : entrées)
             if (!entrée.is_folder && text::upper(entrée.name) == voulu)
-                return courant + "\\" + voulu;
+                return courant + "\\" + voulu; // NOLINT(performance-inefficient-string-concatenation)
         for (auto entrée = entrées.rbegin(); entrée != entrées.rend(); ++entrée)
             if (entrée->is_folder && !entrée->is_link && entrée->name != "." && entrée->name != "..")
                 à_voir.push_back(courant + "\\" + entrée->name);

@@ -63,9 +63,11 @@ std::optional<DialogueProcédure> description_du_dialogue(Consultation& c, const
             return std::nullopt;
         std::optional<std::string> texte;
         const auto& b = c.mémoire.consultation.b;
-        for (const auto id : b.ids_with(*e))
-            if ((texte = texte_montré(c, b.find(id)->valeur)))
+        for (const auto id : b.ids_with(*e)) {
+            texte = texte_montré(c, b.find(id)->valeur);
+            if (texte)
                 break;
+        }
         if (!texte)
             return std::nullopt;
         dialogue.informations.emplace_back(base(c).entité(*e).nom, *texte);

@@ -246,6 +246,7 @@ bool reviens_en_arrière(Consultation& c, EntitéRef e)
 std::vector<EntitéRef> réponses_données(const Consultation& c)
 {
     std::vector<EntitéRef> entités;
+    entités.reserve(c.reprises.size());
     for (const Reprise& r : c.reprises)
         entités.push_back(r.réponse.entité);
     return entités;
