@@ -212,13 +212,15 @@ bool Agenda::défile(const Liste& liste, Défilement pas)
     if (!affichée)
         return false;
     const std::size_t avant = premier(liste), n = nombre(liste);
-    std::size_t après = avant;
-    switch (pas) {
-    case Défilement::ligne_haut: après = ligne_précédente(avant); break;
-    case Défilement::ligne_bas: après = ligne_suivante(avant, n, affichée->lignes); break;
-    case Défilement::page_haut: après = page_précédente(avant); break;
-    case Défilement::page_bas: après = page_suivante(avant, n); break;
-    }
+    const std::size_t après = [&] {
+        switch (pas) {
+        case Défilement::ligne_haut: return ligne_précédente(avant);
+        case Défilement::ligne_bas: return ligne_suivante(avant, n, affichée->lignes);
+        case Défilement::page_haut: return page_précédente(avant);
+        case Défilement::page_bas: return page_suivante(avant, n);
+        }
+        return avant;
+    }();
     premiers_[liste] = après;
     return après != avant;
 }

@@ -17,8 +17,8 @@ namespace kavel::explorer {
 struct ListeAffichée {
     store::Liste liste;
     os::Rect rect; ///< In the task window's client area.
-    std::size_t lignes;
-    std::size_t largeur; ///< In characters.
+    std::size_t lignes = 0;
+    std::size_t largeur = 0; ///< In characters.
 };
 
 /// One line of a list as it is to be drawn.
