@@ -4,7 +4,9 @@
 
 namespace kavel::voiceshell::bulle {
 
+#ifndef __clang__ // clang-tidy and clangd read the sources without -fexec-charset.
 static_assert(sizeof("é") == 2, "texts must be Windows-1252");
+#endif
 
 namespace {
 
@@ -28,7 +30,7 @@ std::pair<std::string, std::string> coupe(std::string_view texte, Police police,
     std::size_t blanc = texte.find(' ');
     tête.append(texte.substr(0, blanc));
     if (blanc == std::string_view::npos || !a_un_mot(texte.substr(blanc + 1)))
-        return {std::move(tête), {}};
+        return {std::move(tête), std::string()};
     return {std::move(tête), "   " + std::string(texte.substr(blanc + 1))};
 }
 
@@ -64,6 +66,7 @@ Page une_page(std::span<const std::string> déducs, const Question* question, co
     // Only the answers are clickable while a question is on show.
     page.réponses.clear();
     std::vector<std::string> réponses;
+    réponses.reserve(question->réponses.size());
     for (const std::string& r : question->réponses)
         réponses.push_back(std::string(marque_réponse) + r);
     page.dernière_ligne = écrit(réponses, y + écart_réponses, Police::déduc, couleur_réponse, mesure, page);
