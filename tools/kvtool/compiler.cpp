@@ -5,7 +5,11 @@
 #include "platform/text/runtime_error.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <set>
+#include <span>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -18,7 +22,7 @@ namespace {
 constexpr int code_source = 6200;
 
 /// Saved facts that an author may give; any other is refused.
-const std::unordered_set<std::string> faits_permis = {
+constexpr std::string_view faits_permis[] = {
     "chaînage_arrière_entité",
     "tf",
     "date_origine",
@@ -91,28 +95,42 @@ private:
     std::vector<std::string> faits_d_auteur_;
 };
 
-const std::unordered_map<std::string, Forme> états = {
+/// A form of value by its name in a source.
+struct FormeNommée {
+    std::string_view nom;
+    Forme forme;
+};
+
+constexpr FormeNommée états[] = {
     {"vide", Forme::vide}, {"smbnil", Forme::smbnil}, {"v", Forme::v},
     {"f", Forme::f},       {"inc", Forme::inc},       {"imp", Forme::imp},
     {"co", Forme::co},     {"ind", Forme::ind},       {"annulé", Forme::annulé},
 };
-const std::unordered_map<std::string, Forme> sur_entité = {
+constexpr FormeNommée sur_entité[] = {
     {"y", Forme::y},   {"vr", Forme::vr}, {"fo", Forme::fo}, {"c", Forme::c},
     {"ic", Forme::ic}, {"im", Forme::im}, {"id", Forme::id}, {"rech", Forme::rech},
 };
-const std::unordered_map<std::string, Forme> relations = {
+constexpr FormeNommée relations[] = {
     {"é", Forme::é},         {"di", Forme::di},   {"inf", Forme::inf},
     {"inf_é", Forme::inf_é}, {"sup", Forme::sup}, {"sup_é", Forme::sup_é},
 };
-const std::unordered_map<std::string, Forme> opérations = {
+constexpr FormeNommée opérations[] = {
     {"plus", Forme::plus},
     {"moins", Forme::moins},
     {"mult", Forme::mult},
     {"div", Forme::div},
 };
-const std::unordered_map<std::string, Forme> textuelles = {
+constexpr FormeNommée textuelles[] = {
     {"da", Forme::da}, {"he", Forme::he}, {"red", Forme::red}, {"as", Forme::as}, {"rs", Forme::rs},
 };
+
+std::optional<Forme> parmi(std::span<const FormeNommée> formes, std::string_view nom)
+{
+    for (const FormeNommée& f : formes)
+        if (f.nom == nom)
+            return f.forme;
+    return std::nullopt;
+}
 
 Valeur Compilateur::valeur(const Terme& t)
 {
@@ -122,8 +140,8 @@ Valeur Compilateur::valeur(const Terme& t)
         erreur(t, "valeur attendue");
     const std::string& nom = t.texte;
     if (t.arguments.empty()) {
-        if (auto found = états.find(nom); found != états.end())
-            return Valeur::of_state(found->second);
+        if (const auto forme = parmi(états, nom))
+            return Valeur::of_state(*forme);
         erreur(t, "valeur inconnue « " + nom + " »");
     }
     if (t.est("sy", 1))
@@ -139,16 +157,16 @@ Valeur Compilateur::valeur(const Terme& t)
             symboles.push_back(symbole(texte(s, "symbole")));
         return Valeur::l(std::move(symboles));
     }
-    if (auto found = textuelles.find(nom); found != textuelles.end() && t.arguments.size() == 1)
-        return Valeur::of_text(found->second, texte(t.arguments[0], nom.c_str()));
-    if (auto found = sur_entité.find(nom); found != sur_entité.end() && t.arguments.size() == 1)
-        return Valeur::of_entity(found->second, entité(t.arguments[0]));
-    if (auto found = relations.find(nom); found != relations.end() && t.arguments.size() == 2)
-        return relation(t, found->second);
+    if (const auto forme = parmi(textuelles, nom); forme && t.arguments.size() == 1)
+        return Valeur::of_text(*forme, texte(t.arguments[0], nom.c_str()));
+    if (const auto forme = parmi(sur_entité, nom); forme && t.arguments.size() == 1)
+        return Valeur::of_entity(*forme, entité(t.arguments[0]));
+    if (const auto forme = parmi(relations, nom); forme && t.arguments.size() == 2)
+        return relation(t, *forme);
     if (t.est("cl", 1))
         return Valeur::cl(valeur(t.arguments[0]));
-    if (auto found = opérations.find(nom); found != opérations.end() && t.arguments.size() == 2)
-        return Valeur::of_operation(found->second, valeur(t.arguments[0]), valeur(t.arguments[1]));
+    if (const auto forme = parmi(opérations, nom); forme && t.arguments.size() == 2)
+        return Valeur::of_operation(*forme, valeur(t.arguments[0]), valeur(t.arguments[1]));
     if (t.est("proc", 3)) {
         Procédure p;
         p.nom = texte(t.arguments[0], "procédure");
@@ -305,7 +323,7 @@ void Compilateur::règle(const Terme& t)
 void Compilateur::fait(const Terme& t)
 {
     const Terme& f = t.arguments[0];
-    if (f.genre != Terme::Genre::nom || !faits_permis.contains(f.texte))
+    if (f.genre != Terme::Genre::nom || std::ranges::find(faits_permis, f.texte) == std::end(faits_permis))
         erreur(t, "fait inconnu");
     std::string ligne = f.texte;
     if (f.est("chaînage_arrière_entité", 1))
