@@ -22,12 +22,12 @@ entité("couleur","s","d",[valeurs(["rouge","vert"])])
 entité("autre couleur","s","d",[valeurs(["rouge","bleu"])])
 entité("oui","b","d",[])
 )");
-        engine::insère_base(c(), e("borne"), Valeur::r(10), engine::Origine::c, engine::ref_bidon);
-        engine::insère_base(c(), e("autre couleur"), symbole("rouge"), engine::Origine::c, engine::ref_bidon);
-        engine::insère_base(c(), e("oui"), Valeur::v(), engine::Origine::c, engine::ref_bidon);
+        engine::insère_base(c(), entité("borne"), Valeur::r(10), engine::Origine::c, engine::ref_bidon);
+        engine::insère_base(c(), entité("autre couleur"), symbole("rouge"), engine::Origine::c,
+                            engine::ref_bidon);
+        engine::insère_base(c(), entité("oui"), Valeur::v(), engine::Origine::c, engine::ref_bidon);
     }
 
-    engine::EntitéRef e(std::string_view nom) { return *c().base->entité_nommée(nom); }
     Valeur symbole(std::string_view texte) { return Valeur::sy(c().base->symbole(texte)); }
 };
 
@@ -44,14 +44,20 @@ TEST_F(Constraints, ABrokenConstraintIsWordedAndTheCheckGoesOn)
         {"d(ind) is passed over for any answer", Valeur::ind(), {{Genre::d, Valeur::ind()}}, true},
         {"a bound that holds", Valeur::r(4), {{Genre::inf, Valeur::r(5)}}, true},
         {"a broken bound still succeeds", Valeur::r(5), {{Genre::inf, Valeur::r(5)}}, true},
-        {"another entity's value as the bound", Valeur::r(12), {{Genre::inf_é, Valeur::y(e("borne"))}}, true},
-        {"a bound on an entity without value", Valeur::r(1), {{Genre::sup, Valeur::y(e("inconnue"))}}, true},
+        {"another entity's value as the bound",
+         Valeur::r(12),
+         {{Genre::inf_é, Valeur::y(entité("borne"))}},
+         true},
+        {"a bound on an entity without value",
+         Valeur::r(1),
+         {{Genre::sup, Valeur::y(entité("inconnue"))}},
+         true},
         {"a date compared as a day number", Valeur::da("1/1/2000"), {{Genre::sup_é, Valeur::r(0)}}, true},
         {"a symbol that must differ, and does not",
          symbole("rouge"),
-         {{Genre::d, Valeur::y(e("autre couleur"))}},
+         {{Genre::d, Valeur::y(entité("autre couleur"))}},
          true},
-        {"a truth value that must differ", Valeur::f(), {{Genre::d, Valeur::y(e("oui"))}}, true},
+        {"a truth value that must differ", Valeur::f(), {{Genre::d, Valeur::y(entité("oui"))}}, true},
         {"equality is not checked", Valeur::r(5), {{Genre::é, Valeur::r(5)}}, false},
         {"d(inc) is not passed over", Valeur::r(5), {{Genre::d, Valeur::inc()}}, false},
         {"a symbol with a bound", symbole("rouge"), {{Genre::inf, Valeur::r(5)}}, false},

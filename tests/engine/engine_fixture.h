@@ -36,6 +36,9 @@ protected:
 
     engine::Consultation& c() { return session.consultation; }
 
+    /// The entity of the running base with that name; it must be there.
+    engine::EntitéRef entité(std::string_view nom) { return *c().base->entité_nommée(nom); }
+
     FakeFiles files;
     FakeClock clock;
     FakeShell shell;

@@ -37,7 +37,6 @@ protected:
         démarre(base_expliquée);
     }
 
-    engine::EntitéRef e(std::string_view nom) { return *c().base->entité_nommée(nom); }
     engine::RègleRef r(std::size_t rang) { return engine::RègleRef::at_rank(rang); }
     Valeur sy(std::string_view texte) { return Valeur::sy(c().base->symbole(texte)); }
 
@@ -86,17 +85,17 @@ TEST_F(Explanations, LinesAreWrappedAtEightyCharactersAndNeedTheText)
 TEST_F(Explanations, HowADeducedValueCameAboutListsEachExcludedSymbolOnceTheLatestFirst)
 {
     auto& mc = c().mémoire.consultation;
-    mc.b.append({e("couleur"), sy("bleu"), Origine::d, r(1)});
+    mc.b.append({entité("couleur"), sy("bleu"), Origine::d, r(1)});
     for (const char* s : {"rouge", "vert", "rouge"})
-        mc.ds.append({e("couleur"), sy(s), r(1)});
+        mc.ds.append({entité("couleur"), sy(s), r(1)});
     c().mémoire.assistant.texte_expl = "";
-    ASSERT_TRUE(engine::comment(c(), e("couleur")));
+    ASSERT_TRUE(engine::comment(c(), entité("couleur")));
     EXPECT_EQ(*c().mémoire.assistant.texte_expl,
               "m112\r\n   couleur=bleu\r\nm113\r\n"
               "   couleur différent de vert\r\n   couleur différent de rouge\r\n"
               "m114\r\n");
     EXPECT_EQ(
-        textes(engine::comment_liste(c(), e("couleur"))),
+        textes(engine::comment_liste(c(), entité("couleur"))),
         (std::vector<std::string>{"m112", "   couleur=bleu", "", "m113", "   couleur différent de vert,",
                                   "   couleur différent de rouge,", "", "m114"}));
 }
@@ -116,9 +115,10 @@ TEST_F(Explanations, WhyTheQuestionIsAskedGivesTheRulesOfTheChainTheNewestFirst)
 {
     auto& mc = c().mémoire.consultation;
     EXPECT_FALSE(engine::pourquoi_liste(c()));
-    mc.porque_mem = engine::ChaîneDesPourquoi{{r(1), e("couleur"), Valeur::di(e("couleur"), sy("rouge"))},
-                                              {r(0), e("x"), Valeur::vr(e("x"))}};
-    mc.question_posée.append({.entité = e("a"), .texte = "Est-ce qu'a ?"});
+    mc.porque_mem =
+        engine::ChaîneDesPourquoi{{r(1), entité("couleur"), Valeur::di(entité("couleur"), sy("rouge"))},
+                                  {r(0), entité("x"), Valeur::vr(entité("x"))}};
+    mc.question_posée.append({.entité = entité("a"), .texte = "Est-ce qu'a ?"});
     const auto liste = engine::pourquoi_liste(c());
     EXPECT_EQ(textes(liste),
               (std::vector<std::string>{"m98", " * couleur différent de rouge.", "m92", "Est-ce qu'a ?", "",
@@ -135,27 +135,27 @@ TEST_F(Explanations, WhyTheQuestionIsAskedGivesTheRulesOfTheChainTheNewestFirst)
 TEST_F(Explanations, HowAValueCameAboutDependsOnWhereItCameFrom)
 {
     auto& mc = c().mémoire.consultation;
-    mc.b.append({e("a"), Valeur::v(), Origine::i, engine::ref_bidon});
-    mc.b.append({e("x"), Valeur::v(), Origine::c, r(0)});
-    EXPECT_EQ(textes(engine::comment_liste(c(), e("a"))), (std::vector<std::string>{"m111", "a"}));
-    EXPECT_EQ(textes(engine::comment_liste(c(), e("x"))),
+    mc.b.append({entité("a"), Valeur::v(), Origine::i, engine::ref_bidon});
+    mc.b.append({entité("x"), Valeur::v(), Origine::c, r(0)});
+    EXPECT_EQ(textes(engine::comment_liste(c(), entité("a"))), (std::vector<std::string>{"m111", "a"}));
+    EXPECT_EQ(textes(engine::comment_liste(c(), entité("x"))),
               (std::vector<std::string>{"m112", "  x", "m115", std::string(27, ' ') + "(R1)", "   si a",
                                         "     et b", "   ALORS x."}));
-    EXPECT_FALSE(engine::comment_liste(c(), e("b")));
+    EXPECT_FALSE(engine::comment_liste(c(), entité("b")));
     // An answer that a deduction also gives, with nothing deduced or set for it, has no explanation.
-    mc.b.append({e("couleur"), sy("bleu"), Origine::i, engine::ref_bidon});
-    mc.ds.append({e("couleur"), sy("bleu"), r(1)});
-    EXPECT_FALSE(engine::comment_liste(c(), e("couleur")));
+    mc.b.append({entité("couleur"), sy("bleu"), Origine::i, engine::ref_bidon});
+    mc.ds.append({entité("couleur"), sy("bleu"), r(1)});
+    EXPECT_FALSE(engine::comment_liste(c(), entité("couleur")));
 }
 
 TEST_F(Explanations, AContradictionIsExplainedByBothValuesAndLeavesTheKnownValuesAsTheyWere)
 {
     auto& mc = c().mémoire.consultation;
-    mc.b.append({e("x"), Valeur::v(), Origine::c, r(0)});
-    mc.b.append({e("a"), Valeur::v(), Origine::i, engine::ref_bidon});
+    mc.b.append({entité("x"), Valeur::v(), Origine::c, r(0)});
+    mc.b.append({entité("a"), Valeur::v(), Origine::i, engine::ref_bidon});
     const auto avant = mc.b.find_all([](const engine::Connue&) { return true; });
     mc.contradiction.append(
-        {e("x"), {Valeur::f(), Origine::i, engine::ref_bidon}, {Valeur::v(), Origine::c, r(0)}});
+        {entité("x"), {Valeur::f(), Origine::i, engine::ref_bidon}, {Valeur::v(), Origine::c, r(0)}});
     const auto liste = engine::contradiction_normale0_liste(c());
     EXPECT_EQ(textes(liste), (std::vector<std::string>{"m111", "NON x", "", "m85", "", "m112", "  x", "m115",
                                                        std::string(27, ' ') + "(R1)", "   si a", "     et b",
@@ -169,14 +169,14 @@ TEST_F(Explanations, AContradictionIsExplainedByBothValuesAndLeavesTheKnownValue
 
 TEST_F(Explanations, ADeducedDifferenceIsExplainedByItsRuleWithOneLinePerPremise)
 {
-    c().mémoire.consultation.ds.append({e("couleur"), sy("rouge"), r(1)});
-    EXPECT_EQ(textes(engine::comment_ds_expl_liste(c(), e("couleur"), "couleur différent de rouge")),
+    c().mémoire.consultation.ds.append({entité("couleur"), sy("rouge"), r(1)});
+    EXPECT_EQ(textes(engine::comment_ds_expl_liste(c(), entité("couleur"), "couleur différent de rouge")),
               (std::vector<std::string>{
                   "m112", "couleur différent de rouge", "", "m115", std::string(27, ' ') + "(R2)", "   si x",
                   "   ALORS couleur différent de rouge", "     et couleur différent de vert."}));
-    EXPECT_FALSE(engine::comment_ds_expl_liste(c(), e("couleur"), "couleur = rouge"));
+    EXPECT_FALSE(engine::comment_ds_expl_liste(c(), entité("couleur"), "couleur = rouge"));
     c().mémoire.assistant.texte_expl = "";
-    ASSERT_TRUE(engine::comment_ds_expl(c(), e("couleur"), " couleur différent de ", " rouge "));
+    ASSERT_TRUE(engine::comment_ds_expl(c(), entité("couleur"), " couleur différent de ", " rouge "));
     EXPECT_EQ(*c().mémoire.assistant.texte_expl,
               "m112\r\n   couleur différent de rouge\r\n" + std::string(16, ' ') +
                   "(R2)\r\nm115\r\n   x\r\nalors\r\n   couleur différent de rouge\r\n");

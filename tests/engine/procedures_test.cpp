@@ -219,15 +219,14 @@ entité("âge","r","d",[])
 entité("ok","b","d",[])
 entité("couleur","s","d",[valeurs(["rouge","vert"])])
 )");
-        engine::insère_base(c(), e("x"), Valeur::v(), engine::Origine::c, engine::ref_bidon);
+        engine::insère_base(c(), entité("x"), Valeur::v(), engine::Origine::c, engine::ref_bidon);
     }
-    engine::EntitéRef e(std::string_view nom) { return *c().base->entité_nommée(nom); }
     engine::Procédure procédure()
     {
         return {"\xF9"
                 "fiche",
-                {e("x")},
-                {e("nom"), e("âge"), e("ok"), e("couleur")}};
+                {entité("x")},
+                {entité("nom"), entité("âge"), entité("ok"), entité("couleur")}};
     }
 };
 
@@ -248,7 +247,7 @@ TEST_F(InternalDialog, DescribesTheKnownParametersAndTheEntitiesToAskFor)
     engine::Procédure texte = procédure();
     texte.paramètres = {std::string("un texte")};
     EXPECT_FALSE(engine::description_du_dialogue(c(), texte));
-    texte.paramètres = {e("ok")};
+    texte.paramètres = {entité("ok")};
     EXPECT_FALSE(engine::description_du_dialogue(c(), texte)) << "a parameter without value";
 }
 

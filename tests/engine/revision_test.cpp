@@ -27,8 +27,6 @@ wxy(112,"Explication :",0)
 wxy(171,"vient du dehors.",0)
 )");
     }
-
-    engine::EntitéRef entité(std::string_view nom) { return *c().base->entité_nommée(nom); }
 };
 
 // x follows from a and bois; y from x; z from a alone, by two rules.
