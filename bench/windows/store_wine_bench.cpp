@@ -13,6 +13,7 @@
 #include "platform/os/walk.h"
 #include "platform/win32/machine.h"
 #include "platform/win32/wide.h"
+#include "tests/support/quiet_store.h"
 
 #include <windows.h>
 
@@ -33,37 +34,23 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Does what a window would not: it only notes how long the events had to wait.
-struct Silence : Observer, os::Shell, os::ShellHelpers, os::Sound {
-    explicit Silence(os::Clock& clock) : clock(clock) {}
-
-    void traite_événements() override
+struct Silence : testing::QuietObserver, testing::NoHelpers, os::Shell, os::Sound {
+    explicit Silence(os::Clock& clock) : clock(clock)
     {
-        const std::int64_t now = clock.ticks();
-        longest_wait = std::max(longest_wait, now - last_pass);
-        last_pass = now;
+        pendant = [this] {
+            const std::int64_t now = this->clock.ticks();
+            longest_wait = std::max(longest_wait, now - last_pass);
+            last_pass = now;
+        };
     }
-    void curseur_attente(bool) override {}
-    void trace(std::string_view) override {}
-    void ouvre_rapport() override {}
-    void ajout_liste_scrolling(std::span<const std::string>, bool) override {}
-    void termine_rapport(std::span<const std::string>) override {}
-    void ouvre_exploration() override {}
-    void ferme_exploration() override {}
+
     std::optional<Portée> demande_portée(bool) override { return Portée::mes_documents; }
-    bool demande_continuer(std::string_view) override { return true; }
-    void note(std::string_view, std::string_view) override {}
-    void signale_inexistant(std::string_view) override {}
 
     std::optional<std::string> find_executable(std::string_view) override { return {}; }
     os::ShellResult open(std::string_view) override { return os::ShellResult::done; }
     os::ShellResult print(std::string_view) override { return os::ShellResult::done; }
     std::optional<std::string> choose_file(const os::FileDialog&) override { return {}; }
     std::string windows_folder() override { return "C:\\Windows"; }
-
-    os::ShellFolders shell_folders() override { return {}; }
-    std::string documents_folder() override { return {}; }
-    std::optional<os::ShortcutTarget> resolve_shortcut(std::string_view) override { return {}; }
-    bool write_favourites() override { return false; }
 
     void play(std::string_view) override {}
     void play_to_end(std::string_view) override {}
