@@ -1,6 +1,7 @@
 #include "explorer/store/update.h"
 
 #include "explorer/store/update_steps.h"
+#include "library/users.h"
 #include "platform/facts/fact_file.h"
 #include "platform/os/files.h"
 #include "platform/os/shell_helpers.h"
@@ -22,7 +23,8 @@ bool note_les_modifs(Bibliothèque& bibliothèque, const Rapport& rapport)
 /// the library and a modified flag that tells whether the library changed, however the update ends.
 class MiseÀJour {
 public:
-    explicit MiseÀJour(Store& store) : rapport(store.machine), store_(store)
+    explicit MiseÀJour(Store& store, Rapport::Fenêtre fenêtre = Rapport::Fenêtre::ouverte)
+        : rapport(store.machine, fenêtre), store_(store)
     {
         store_.machine.observer.curseur_attente(true);
     }
@@ -104,11 +106,19 @@ void maj_docu(Store& store, std::string_view onglet)
     const Machine& machine = store.machine;
     std::optional<Portée> portée;
     const bool documents = onglet != onglet_internet && onglet != onglet_dossiers;
+    Rapport::Fenêtre fenêtre = Rapport::Fenêtre::ouverte;
     if (documents) {
-        portée = machine.observer.demande_portée(machine.fichiers.drive_type('D') == os::DriveType::fixed);
+        // A user with no library file yet is asked nothing. With no scope chosen, the search keeps to the
+        // documents folder and shows no window.
+        const std::optional<std::string>& utilisateur = store.bibliothèque.utilisateur();
+        if (utilisateur && machine.fichiers.exists(machine.chemin(library::fichier_ctx(*utilisateur))))
+            portée =
+                machine.observer.demande_portée(machine.fichiers.drive_type('D') == os::DriveType::fixed);
+        if (!portée)
+            fenêtre = Rapport::Fenêtre::aucune;
     }
     {
-        MiseÀJour maj(store);
+        MiseÀJour maj(store, fenêtre);
         if (onglet == onglet_internet) {
             const bool avait_des_net = !maj.faits().net.empty();
             if (auto favoris = lit_favoris(machine, maj.faits())) {

@@ -152,6 +152,31 @@ TEST_F(DocumentsUpdateTest, TheCurrentDiskScopeFindsWhatLiesOutsideMyDocumentsBu
     EXPECT_TRUE(observer.offered_all_disks) << "D: is a fixed disk";
 }
 
+TEST_F(DocumentsUpdateTest, WithNoScopeChosenOrNoFileYetTheDocumentsFolderIsSearchedWithNoWindow)
+{
+    observer.scope = std::nullopt; // the question closed by its close box
+    maj_docu(store(), "Textes");
+    EXPECT_EQ(observer.reports_opened, 0);
+    EXPECT_TRUE(std::ranges::count(documents(), Docu{"txt", "C:\\Moi\\Documents\\Sous\\NOTE.TXT", ""}) == 1);
+    EXPECT_FALSE(std::ranges::count(documents(), Docu{"txt", "C:\\Autre\\local.txt", ""}));
+    EXPECT_TRUE(store().bibliothèque.il_y_a_eu_des_modifs());
+
+    observer.scope = Portée::disque_courant;
+    observer.offered_all_disks = false;
+    files.remove("C:\\Kavel\\moi.ctx");
+    files.add_file("C:\\Moi\\Documents\\neuf.txt");
+    maj_docu(store(), "Textes");
+    EXPECT_FALSE(observer.offered_all_disks) << "a user with no file yet is asked nothing";
+    EXPECT_EQ(observer.reports_opened, 0);
+    EXPECT_TRUE(std::ranges::count(documents(), Docu{"txt", "C:\\Moi\\Documents\\neuf.txt", ""}) == 1);
+    EXPECT_FALSE(std::ranges::count(documents(), Docu{"txt", "C:\\Autre\\local.txt", ""}));
+
+    observer.scope = Portée::mes_documents;
+    store().bibliothèque.enregistre();
+    maj_docu(store(), "Textes");
+    EXPECT_EQ(observer.reports_opened, 1);
+}
+
 TEST_F(DocumentsUpdateTest, ADeniedFolderDoesNotStopTheWalk)
 {
     files.deny("C:\\Moi\\Documents\\Sous");
