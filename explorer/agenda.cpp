@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "explorer/comments.h"
 #include "explorer/scrolling.h"
 #include "explorer/store/tabs.h"
 #include "explorer/url_entry.h"
@@ -26,6 +27,16 @@ bool liste_gauche_sans_sélection_au_relâcher(const Liste& liste)
 }
 
 } // namespace
+
+store::Retouche retouche_de(const ÀCommenter& à, std::string nom, std::string adresse,
+                            std::string_view commentaire)
+{
+    store::Retouche retouche{std::move(nom), {}, texte_édité(commentaire, à.commentaire)};
+    // A blank address was never one to edit: the field is left unread.
+    if (à.adresse && a_un_mot(*à.adresse))
+        retouche.adresse = std::move(adresse);
+    return retouche;
+}
 
 bool recule_après_départ(const Liste& liste)
 {
@@ -307,7 +318,7 @@ std::optional<ÀCommenter> Agenda::à_commenter(const Liste& liste) const
         return std::nullopt;
     ÀCommenter à{*id, liste, std::string(store::nom_affiché(*élément)), std::nullopt, {}};
     if (const auto* favori = std::get_if<library::DocuNet>(élément);
-        favori && favori->origine == library::DocuNet::saisi && a_un_mot(favori->url))
+        favori && favori->origine == library::DocuNet::saisi)
         à.adresse = favori->url;
     if (const std::string* texte = bibliothèque_.commentaire(à.nom))
         à.commentaire = *texte;

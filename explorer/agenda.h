@@ -42,10 +42,15 @@ struct ÀCommenter {
     store::ÉlémentId id;
     store::Liste liste;
     std::string nom;
-    /// Only for a favourite typed by hand: the window then shows and edits its address.
+    /// Only for a favourite typed by hand: the window then shows its address, which it edits only when
+    /// the address holds a word.
     std::optional<std::string> adresse;
     std::string commentaire;
 };
+
+/// What a validated comment window hands to the library, from the texts of its fields.
+store::Retouche retouche_de(const ÀCommenter& à, std::string nom, std::string adresse,
+                            std::string_view commentaire);
 
 /// The page state of the agenda, none of it saved: the tab shown, the selected lines, the first visible
 /// lines and the press in progress. Every change goes to the library through its edits; the caller

@@ -209,8 +209,16 @@ bool Bibliothèque::déplace(ÉlémentId id, const Liste& vers)
     if (!nouveau)
         return false;
     const std::string_view raison = raison_du_déplacement(*élément, vers);
+    const bool classement = std::holds_alternative<Exed>(*élément);
     remplace(id, std::move(*nouveau));
+    // Filing an unfiled program marks its steps: out of the left list, into the category, into the index,
+    // and the category's count last.
+    if (classement)
+        for (const char* étape : {"a1r", "a2r", "a3r", "a4r", "a5r"})
+            machine_.observer.trace(étape);
     voir_il_y_a_eu_des_modifs(raison);
+    if (classement)
+        machine_.observer.trace("a6r");
     return true;
 }
 

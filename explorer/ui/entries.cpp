@@ -22,7 +22,6 @@ wl::ControlSpec champ(int id, os::Rect rect, bool bordure, bool plusieurs_lignes
             .group = true,
             .tab_stop = true,
             .border = bordure,
-            .vertical_scroll = plusieurs_lignes,
             .multiline = plusieurs_lignes};
 }
 
@@ -53,11 +52,12 @@ void Explorateur::ouvre_commentaire(const Liste& liste)
         return std::holds_alternative<wl::CloseRequested>(e); // only its two buttons leave it
     });
     commentaire_.set_font(wl::FontSpec{"Courier New", 8, true, false, true});
+    // In this order, which the keyboard follows: name, comment, address, then the two buttons.
     champ_nom_ = wl::create_control(app_, commentaire_, champ(id_nom, {0, 0, 200, 16}, !adresse));
-    if (adresse)
-        champ_adresse_ = wl::create_control(app_, commentaire_, champ(id_adresse, {0, 14, 200, 30}, false));
     champ_commentaire_ = wl::create_control(
         app_, commentaire_, champ(id_commentaire, {0, adresse ? 28 : 15, 200, 48}, true, true));
+    if (adresse)
+        champ_adresse_ = wl::create_control(app_, commentaire_, champ(id_adresse, {0, 14, 200, 30}, false));
     auto bouton = [&](int id, os::Rect rect, Picture image, std::function<void()> action) {
         crée_bouton(app_, commentaire_, id, rect, &images_[static_cast<std::size_t>(image)],
                     Déclenchement::au_relâcher,
@@ -67,8 +67,8 @@ void Explorateur::ouvre_commentaire(const Liste& liste)
                      }});
     };
     const int y = 46; // both kinds: the address window is clipped by a category list
-    bouton(id_valide, {170, y, 185, y + 15}, Picture::validurl, [this] { ferme_commentaire(true); });
     bouton(id_ferme, {185, y, 200, y + 15}, Picture::fermodifs, [this] { ferme_commentaire(false); });
+    bouton(id_valide, {170, y, 185, y + 15}, Picture::validurl, [this] { ferme_commentaire(true); });
     champ_nom_.set_text(à_commenter_->nom);
     if (adresse)
         champ_adresse_.set_text(*à_commenter_->adresse);
@@ -81,10 +81,9 @@ void Explorateur::ferme_commentaire(bool valide)
 {
     if (!commentaire_ || !à_commenter_)
         return;
-    store::Retouche retouche{
-        champ_nom_.text(), {}, texte_édité(champ_commentaire_.text(), à_commenter_->commentaire)};
-    if (à_commenter_->adresse)
-        retouche.adresse = champ_adresse_.text();
+    const store::Retouche retouche =
+        retouche_de(*à_commenter_, champ_nom_.text(), à_commenter_->adresse ? champ_adresse_.text() : "",
+                    champ_commentaire_.text());
     const ÀCommenter à = *std::exchange(à_commenter_, std::nullopt);
     commentaire_.destroy();
     commentaire_ = champ_nom_ = champ_adresse_ = champ_commentaire_ = {};
@@ -160,7 +159,7 @@ namespace kavel::explorer::ui {
 
 // --- The label window --------------------------------------------------------------------------------
 
-void Explorateur::montre_étiquette(os::Point coin, const std::string& texte)
+void Explorateur::montre_étiquette(os::Point coin, const std::string& texte, bool survol)
 {
     if (!étiquette_) {
         wl::WindowSpec spec{.title = "",
@@ -183,7 +182,7 @@ void Explorateur::montre_étiquette(os::Point coin, const std::string& texte)
         étiquette_.set_back_colour(os::Colour::rgb(255, 250, 215));
         étiquette_.set_font(wl::FontSpec{"Courier New", 8, true, false, true});
     }
-    if (texte != texte_étiquette_)
+    if (survol && texte != texte_étiquette_)
         joue("survol");
     texte_étiquette_ = texte;
     const os::Size taille = étiquette_.painter().measure(texte);
@@ -210,7 +209,7 @@ void Explorateur::survol(wl::Window bouton, bool dedans, std::optional<std::stri
     const os::Rect r = bouton.outer_rect();
     const os::Point haut = bouton.to_screen({0, 0});
     const os::Point coin{haut.x, haut.y - 22 >= 0 ? haut.y - 22 : haut.y + r.height() + 4};
-    montre_étiquette(coin, *texte);
+    montre_étiquette(coin, *texte, true);
 }
 
 } // namespace kavel::explorer::ui

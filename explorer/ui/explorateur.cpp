@@ -5,6 +5,7 @@
 
 #include "explorer/decorations.h"
 #include "explorer/layout.h"
+#include "explorer/scrolling.h"
 #include "explorer/store/launch.h"
 #include "explorer/store/tabs.h"
 #include "explorer/ui/picture_button.h"
@@ -368,8 +369,30 @@ void Explorateur::bouton_clavier(int id)
 void Explorateur::défile(int id)
 {
     auto d = modèle_->défilement_du_bouton(id);
-    if (d && modèle_->défile(d->first, d->second))
-        repeint(std::span(&d->first, 1));
+    if (!d)
+        return;
+    const Liste& liste = d->first;
+    const std::size_t avant = modèle_->premier(liste);
+    const bool bougé = modèle_->défile(liste, d->second);
+    if (liste.genre == Liste::Genre::favoris && liste.nom != library::DocuNet::non_classé &&
+        d->second == Défilement::ligne_bas) {
+        const std::size_t nombre = store_->bibliothèque.index().nb_éléments(liste);
+        trace_.line("faire_lineupdown ", liste.nom);
+        trace_.line("Lenla=", nombre);
+        trace_.line("Len=", nombre > avant ? nombre - avant : 0);
+        trace_.line("P=", avant);
+        trace_.line("P1=", modèle_->premier(liste));
+    }
+    if (bougé)
+        repeint(std::span(&liste, 1));
+    // A left list that all fits takes the keyboard instead.
+    const bool gauche = liste.genre == Liste::Genre::divers ||
+                        (liste.genre == Liste::Genre::favoris && liste.nom == library::DocuNet::non_classé);
+    if (gauche && d->second == Défilement::ligne_bas &&
+        store_->bibliothèque.index().nb_éléments(liste) <= lignes_page)
+        for (auto& [l, w] : listes_)
+            if (l == liste)
+                w.focus();
 }
 
 void Explorateur::lance_kavel(bool gauche, bool clavier)
@@ -437,6 +460,8 @@ void Explorateur::peint_liste(const ListeAffichée& liste, wl::Painter& p)
             w = fenêtre;
     if (!w)
         return;
+    if (liste.liste.genre == Liste::Genre::documents)
+        trace_.line("remplir_les_listes_docu ", liste.liste.onglet, " ", liste.liste.nom);
     w.set_transparent_text(false);
     for (const LigneDessinée& ligne : modèle_->lignes(liste)) {
         w.set_font(ligne.commentée ? police_commentée : police_listes);
@@ -462,7 +487,7 @@ bool Explorateur::événement_liste(const Liste& liste, wl::Window w, const wl::
         if (appui.capture)
             w.capture_mouse();
         if (appui.cible) {
-            montre_étiquette(w.to_screen(d->at) + os::Point{15, 10}, *appui.cible);
+            montre_étiquette(w.to_screen(d->at) + os::Point{15, 10}, *appui.cible, false);
             y_zoom_ = d->at.y;
         }
         w.invalidate();
@@ -482,7 +507,9 @@ bool Explorateur::événement_liste(const Liste& liste, wl::Window w, const wl::
         relâchement_ = true;
         wl::Window::release_mouse();
         relâchement_ = false;
-        cache_étiquette();
+        // In a favourites category the zoom label stays until the pointer moves away from the press.
+        if (liste.genre != Liste::Genre::favoris || liste.nom == library::DocuNet::non_classé)
+            cache_étiquette();
         w.set_cursor(wl::Cursor::arrow());
         if (!commandes_->permis(Geste::fin_de_glisser)) {
             modèle_->abandonne();

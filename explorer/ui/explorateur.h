@@ -90,7 +90,8 @@ private:
     void ouvre_saisie_url();
     void ferme_saisie_url(bool valide);
     /// The one label window: hover labels of the buttons, zoom labels of pressed list lines.
-    void montre_étiquette(os::Point coin_écran, const std::string& texte);
+    /// A hover label sounds when it takes a new text; the zoom label of a pressed line does not.
+    void montre_étiquette(os::Point coin_écran, const std::string& texte, bool survol);
     void cache_étiquette();
     void survol(wl::Window bouton, bool dedans, std::optional<std::string> texte);
     void montre_bouton_rapport();

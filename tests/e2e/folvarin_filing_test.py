@@ -15,6 +15,8 @@ def test_a_found_document_is_selected_and_saved_on_leaving(product):
         harness.wait_for(lambda: child(product, window, control_id=10065).visible, "the documents layout")
         click_at(window, 12, 90)  # the left tab "Notes", where .txt is filed
         drag(window, (80, 40), (450, 100))  # its first line onto the selection
+        trace_line = b"remplir_les_listes_docu Textes Notes\r\n"
+        harness.wait_for(lambda: trace_line in product.file("folvarin.tra").read_bytes(), "the found list's trace")
         quit_saving(product, program, window)
 
         saved = product.file("moi.ctx").read_bytes()

@@ -108,6 +108,25 @@ TEST_F(AgendaTest, AFirstLineThatTheListShrankUnderComesBackToTheLastPage)
     EXPECT_EQ(agenda.lignes(agenda.listes()[0]).size(), 1u);
 }
 
+TEST_F(AgendaTest, AnotherUserFindsTheProgramListsWhereTheyWereAndTheDocumentsAtTheTop)
+{
+    plus_de_programmes(37);
+    for (int i = 0; i < 40; ++i)
+        faits().docu.append(Docu{"txt", "C:\\Moi\\n" + std::to_string(100 + i) + ".txt", ""});
+    indexe();
+    const Liste trouvés = Liste::documents("Textes", "Lettres");
+    agenda.défile(Liste::divers(), Défilement::page_bas);
+    agenda.choisit_onglet("Textes");
+    agenda.défile(trouvés, Défilement::page_bas);
+    ASSERT_EQ(agenda.premier(trouvés), 14u);
+
+    agenda.ferme();
+    agenda.ouvre();
+    EXPECT_EQ(agenda.premier(Liste::divers()), 13u);
+    agenda.choisit_onglet("Textes");
+    EXPECT_EQ(agenda.premier(trouvés), 0u);
+}
+
 TEST_F(AgendaTest, ScrollButtonsFollowThePageShown)
 {
     EXPECT_EQ(agenda.défilement_du_bouton(10046)->first, Liste::divers());
@@ -269,18 +288,22 @@ TEST_F(FavourisTest, DeletingAFavouriteRemovesExactlyTheOneSelected)
     EXPECT_FALSE(agenda.supprime_favori_sélectionné());
 }
 
-TEST_F(FavourisTest, OnlyAFavouriteTypedByHandWithAnAddressShowsIt)
+TEST_F(FavourisTest, OnlyAFavouriteTypedByHandShowsItsAddressAndOnlyOneWithAWordHasItEdited)
 {
     const Liste jeux = Liste::favoris("Jeux");
     EXPECT_EQ(noms(jeux), (std::vector<std::string>{"Dames", "Échecs", "Vide"}));
     struct Cas {
         int y;
         std::optional<std::string> adresse;
+        std::string adresse_rendue;
     };
-    for (const Cas& c : {Cas{2, std::nullopt}, Cas{16, "http://echecs.fr"}, Cas{30, std::nullopt}}) {
+    for (const Cas& c :
+         {Cas{2, std::nullopt, ""}, Cas{16, "http://echecs.fr", "http://e.fr"}, Cas{30, " ", ""}}) {
         agenda.relâche(jeux, c.y, {}, true);
-        ASSERT_TRUE(agenda.à_commenter(jeux));
-        EXPECT_EQ(agenda.à_commenter(jeux)->adresse, c.adresse) << c.y;
+        auto à = agenda.à_commenter(jeux);
+        ASSERT_TRUE(à);
+        EXPECT_EQ(à->adresse, c.adresse) << c.y;
+        EXPECT_EQ(retouche_de(*à, à->nom, "http://e.fr", "").adresse, c.adresse_rendue) << c.y;
     }
 }
 

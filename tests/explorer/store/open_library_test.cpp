@@ -103,7 +103,10 @@ TEST_F(LibraryTest, ASaveThatFailsAtAnyStepLeavesEachFileWhole)
 TEST_F(LibraryTest, DropsFileUnfileSelectAndUnselectItemsInFactsListsAndFlag)
 {
     EXPECT_FALSE(bibliothèque().il_y_a_eu_des_modifs());
+    observer.traces.clear();
     ASSERT_TRUE(bibliothèque().déplace(first(Liste::divers()), Liste::programmes("Jeux")));
+    EXPECT_EQ(observer.traces, (std::vector<std::string>{"a1r", "a2r", "a3r", "a4r", "a5r",
+                                                         "il_y_a_eu_des_modifs voir_si_fenêtre_rub", "a6r"}));
     EXPECT_EQ(shown(Liste::programmes("Jeux")), (std::vector<std::string>{"Jeu"}));
     EXPECT_TRUE(bibliothèque().faits().exe.contains(Exe{"Jeux", "Jeu", "C:\\JEU.EXE", "C:\\"}));
     EXPECT_TRUE(bibliothèque().faits().exed.empty());
