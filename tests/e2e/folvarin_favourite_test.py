@@ -1,8 +1,8 @@
-"""A favourite typed into the library explorer's URL entry: kept when the user answers "OUI" on leaving,
-dropped when he answers "NON"."""
+"""A favourite typed into the library explorer's URL entry: filed by a drag and kept when the user answers "OUI"
+on leaving, dropped when he answers "NON"."""
 
 import harness
-from agenda import NON, OUI, child, click_at, open_agenda, quit_answering
+from agenda import NON, OUI, child, click_at, drag, open_agenda, quit_answering
 
 
 def enter_a_favourite(product):
@@ -25,11 +25,13 @@ def enter_a_favourite(product):
 FAVOURITE = b'"Kavel","http://www.kavel.example")'
 
 
-def test_a_favourite_is_saved_on_oui(product):
+def test_a_favourite_is_filed_and_saved_on_oui(product):
     program, window = enter_a_favourite(product)
+    drag(window, (80, 40), (400, 60))  # the only unfiled favourite onto "Jeux"
     quit_answering(product, window, OUI)
     harness.wait_for(lambda: program.poll() is not None, "the explorer to end")
-    assert FAVOURITE in product.file("moi.ctx").read_bytes()
+    saved = product.file("moi.ctx").read_bytes()
+    assert b'docu_net("uuu","Jeux",' + FAVOURITE in saved, saved
 
 
 def test_a_favourite_is_dropped_on_non(product):
