@@ -1,5 +1,5 @@
-"""Launching and paging in the library explorer: a double click on a program of "Logiciels" starts it,
-and the page buttons bring the documents past the first page into view."""
+"""Launching and paging in the library explorer: a program of "Logiciels" filed in a category by a drag
+starts on a double click there, and the page buttons bring the documents past the first page into view."""
 
 import importlib.machinery
 import importlib.util
@@ -17,7 +17,7 @@ def start_menu_writer():
     return module
 
 
-def test_a_double_click_starts_the_program(product):
+def test_a_program_filed_by_a_drag_starts_on_a_double_click(product):
     notepad = "C:\\windows\\system32\\notepad.exe"
     link = harness.PREFIX / "drive_c" / "ProgramData" / "Microsoft" / "Windows" / "Start Menu" / "Programs" / \
         "Kavel-essai" / "Bloc-notes.lnk"
@@ -25,8 +25,9 @@ def test_a_double_click_starts_the_program(product):
     link.write_bytes(start_menu_writer().shortcut(notepad, "C:\\windows\\system32"))
     try:
         _, window = open_agenda(product)
+        drag(window, (80, 40), (400, 140))  # the first program, the only one, into "Travail"
         before = {w.handle for w in product.windows()}
-        product.double_click(window, at=(80, 40))  # the first program: the only one
+        product.double_click(window, at=(400, 122))  # the first line of "Travail"
         harness.wait_for(lambda: any(w.visible and w.parent == 0 and w.handle not in before and
                                      "Notepad" in w.text for w in product.windows()), "the program's window")
     finally:

@@ -242,6 +242,8 @@ TEST_F(AgendaTest, DocumentsMoveBetweenFoundAndSelected)
 
 TEST_F(AgendaTest, ACommentWindowTakesTheSelectedItemOfItsList)
 {
+    faits().commentaire.append({"Tableur", "Le premier"});
+    faits().commentaire.append({"Tableur", "Le second"});
     const Liste travail = Liste::programmes("Travail");
     EXPECT_EQ(agenda.à_commenter(travail), std::nullopt);
     agenda.relâche(travail, 3, {}, true);
@@ -249,6 +251,7 @@ TEST_F(AgendaTest, ACommentWindowTakesTheSelectedItemOfItsList)
     ASSERT_TRUE(à);
     EXPECT_EQ(à->nom, "Tableur");
     EXPECT_EQ(à->adresse, std::nullopt);
+    EXPECT_EQ(à->commentaire, "Le premier"); // of two comments for one name, the first
     EXPECT_EQ(agenda.à_commenter(Liste::divers()), std::nullopt); // the left lists have no comments
 
     agenda.choisit_onglet("Textes");
