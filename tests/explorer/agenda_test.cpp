@@ -251,7 +251,7 @@ TEST_F(AgendaTest, ACommentWindowTakesTheSelectedItemOfItsList)
     ASSERT_TRUE(à);
     EXPECT_EQ(à->nom, "Tableur");
     EXPECT_EQ(à->adresse, std::nullopt);
-    EXPECT_EQ(à->commentaire, "Le premier"); // of two comments for one name, the first
+    EXPECT_EQ(à->commentaire, "Le premier");                      // of two comments for one name, the first
     EXPECT_EQ(agenda.à_commenter(Liste::divers()), std::nullopt); // the left lists have no comments
 
     agenda.choisit_onglet("Textes");
