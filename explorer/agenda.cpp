@@ -79,8 +79,14 @@ void Agenda::ferme()
 bool Agenda::choisit_onglet(std::string_view onglet)
 {
     if (!catégorie_sélect_ || catégorie_sélect_->first != onglet) {
-        if (auto initial = bibliothèque_.index().onglets().onglet_gauche_initial(onglet))
-            catégorie_sélect_ = {std::string(onglet), *initial};
+        const std::string nom(onglet);
+        if (trace_)
+            trace_("voir_catégorie " + nom);
+        if (auto initial = bibliothèque_.index().onglets().onglet_gauche_initial(onglet)) {
+            if (trace_)
+                trace_("assertz(catégorie_sélect " + nom + " " + *initial);
+            catégorie_sélect_ = {nom, *initial};
+        }
     }
     if (onglet_ == onglet)
         return false;

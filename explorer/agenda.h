@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,7 +58,11 @@ store::Retouche retouche_de(const ÀCommenter& à, std::string nom, std::string 
 /// repaints the lists that a call names.
 class Agenda {
 public:
-    explicit Agenda(store::Bibliothèque& bibliothèque) : bibliothèque_(bibliothèque) {}
+    /// `trace` takes the developer's trace lines of the tab changes.
+    explicit Agenda(store::Bibliothèque& bibliothèque, std::function<void(std::string_view)> trace = {})
+        : bibliothèque_(bibliothèque), trace_(std::move(trace))
+    {
+    }
 
     /// The tab shown; none on the start screen.
     const std::optional<std::string>& onglet() const { return onglet_; }
@@ -73,7 +78,8 @@ public:
     /// After an update: the items were indexed anew, so no press can go on.
     void réindexé() { appui_.reset(); }
 
-    /// True if the tab changes, so that the page's windows are made anew.
+    /// True if the tab changes, so that the page's windows are made anew. A documents tab without a chosen
+    /// left tab first gets the first one that has a key, even when it is already shown.
     bool choisit_onglet(std::string_view onglet);
     /// True if `i` names a left tab of the tab shown; it is chosen again even when it is already.
     bool choisit_onglet_gauche(std::size_t i);
@@ -124,6 +130,7 @@ private:
     void oublie_sélections() { sélections_.clear(); }
 
     store::Bibliothèque& bibliothèque_;
+    std::function<void(std::string_view)> trace_;
     std::optional<std::string> onglet_;
     /// The left tab chosen on a documents tab: it lasts through visits to tabs without any.
     std::optional<std::pair<std::string, std::string>> catégorie_sélect_;

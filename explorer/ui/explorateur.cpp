@@ -82,7 +82,8 @@ bool Explorateur::démarre()
     machine_store_.emplace(store::Machine{*machine_.files, *machine_.shell, *machine_.shell_helpers,
                                           *machine_.clock, *machine_.sound, *this, dossier_});
     store_ = std::make_unique<store::Store>(*machine_store_);
-    modèle_ = std::make_unique<Agenda>(store_->bibliothèque);
+    modèle_ = std::make_unique<Agenda>(store_->bibliothèque,
+                                       [this](std::string_view ligne) { trace_.line(ligne); });
     commandes_ = std::make_unique<Commandes>(*store_, *modèle_, ouvertures_, *this);
     coquilles_ = std::make_unique<Coquilles>(*machine_.processes, dossier_ + "\\kavlexpl.exe");
 

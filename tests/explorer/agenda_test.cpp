@@ -41,7 +41,8 @@ protected:
         indexe();
     }
 
-    Agenda agenda{bibliothèque};
+    std::vector<std::string> traces;
+    Agenda agenda{bibliothèque, [this](std::string_view ligne) { traces.emplace_back(ligne); }};
 };
 
 TEST_F(AgendaTest, ALibraryOpensOnTheProgramsPageWithItsListsInDropOrder)
@@ -69,14 +70,20 @@ TEST_F(AgendaTest, ALeftTabLastsThroughTabsWithoutAnyButNotThroughAnotherDocumen
 {
     EXPECT_TRUE(agenda.choisit_onglet("Textes"));
     EXPECT_EQ(agenda.onglet_gauche(), "Lettres"); // the first left tab that has a key
+    EXPECT_EQ(traces,
+              (std::vector<std::string>{"voir_catégorie Textes", "assertz(catégorie_sélect Textes Lettres"}));
     EXPECT_TRUE(agenda.choisit_onglet_gauche(2));
     EXPECT_EQ(agenda.onglet_gauche(), "Notes");
     EXPECT_FALSE(agenda.choisit_onglet_gauche(3));
 
+    traces.clear();
     agenda.choisit_onglet("Logiciels");
     EXPECT_EQ(agenda.onglet_gauche(), std::nullopt);
+    EXPECT_EQ(traces, (std::vector<std::string>{"voir_catégorie Logiciels"})); // tried, but it has none
+    traces.clear();
     agenda.choisit_onglet("Textes");
     EXPECT_EQ(agenda.onglet_gauche(), "Notes");
+    EXPECT_TRUE(traces.empty()); // its left tab was kept
 
     agenda.choisit_onglet("Images");
     agenda.choisit_onglet("Textes");
