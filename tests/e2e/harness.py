@@ -182,6 +182,11 @@ class Product:
             return control if control and condition(control) else None
         return wait_for(check, what)
 
+    def send(self, window, what):
+        """Sends `window` "close" (its close box) or "cancel" (the system's order to drop the mouse capture, as
+        when another window comes forward); returns once the window has handled it."""
+        assert self.run(os.environ["KAVEL_PROBE"], "send", str(window.handle), what) == 0
+
     # Input, as a person gives it
 
     def click(self, window, at=None, button=1, repeat=1):

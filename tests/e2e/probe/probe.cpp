@@ -5,6 +5,8 @@
 // shell's own link object; its exit code tells whether it was saved.
 // kvprobe resources PROCESS: prints what the process holds, as one JSON object: its GDI and window-manager
 // objects and its kernel handles; -1 for what cannot be counted.
+// kvprobe send WINDOW close|cancel: sends the window the close box's command, or the system's order to
+// cancel a mode (as when another window is activated), and returns once the window has handled it.
 
 #include "platform/win32/handle.h"
 #include "platform/win32/machine.h"
@@ -225,6 +227,17 @@ int print_resources(DWORD process_id)
     return 0;
 }
 
+int send(HWND window, std::wstring_view what)
+{
+    if (what == L"close")
+        SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    else if (what == L"cancel")
+        SendMessageW(window, WM_CANCELMODE, 0, 0);
+    else
+        return 2;
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -233,6 +246,9 @@ int wmain(int argc, wchar_t** argv)
         return make_shortcut(argv[2], argv[3], argc > 4 ? argv[4] : L"") ? 0 : 1;
     if (argc >= 3 && std::wstring_view(argv[1]) == L"resources")
         return print_resources(static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
+    if (argc >= 4 && std::wstring_view(argv[1]) == L"send")
+        return send(reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::wcstoull(argv[2], nullptr, 10))),
+                    argv[3]);
 
     auto desktop = win32::make_desktop();
     for (os::WindowId top : desktop->top_level_windows()) {

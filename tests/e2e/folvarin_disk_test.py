@@ -1,0 +1,36 @@
+"""Little room left on the disk: the explorer asks at its start whether to go on, and only the question's
+buttons answer it."""
+
+import harness
+from agenda import child, owned
+
+OUI, NON = 10013, 10014
+
+
+def always_short_of_room(product):
+    """Raises the free-space limit to 100 %: every disk is under it."""
+    settings = product.file("folvarin.ini")
+    text = settings.read_bytes()
+    assert b',1,"Il reste' in text, text
+    settings.write_bytes(text.replace(b',1,"Il reste', b',100,"Il reste'))
+
+
+def test_escape_and_the_close_box_leave_the_question_to_its_buttons(product):
+    always_short_of_room(product)
+    for answer in (NON, OUI):
+        program = product.start("folvarin.exe")
+        question = owned(product, "Disque")
+        product.key("Escape")
+        product.send(question, "close")
+        # The click comes after the key: had either answered, the button would be gone or the wrong one.
+        product.click(harness.wait_for(lambda: product.control(question, answer), "the answer"))
+        if answer == NON:
+            harness.wait_for(lambda: program.poll() is not None, "the explorer to end")
+            assert not (product.folder / "biblio.uti").exists()
+        else:
+            window = product.window(class_name="KavelAgenda")
+            harness.wait_for(lambda: child(product, window, "couverture"), "the start screen", timeout=120)
+
+
+if __name__ == "__main__":
+    harness.main(globals())
