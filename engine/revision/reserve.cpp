@@ -33,7 +33,9 @@ std::vector<Affectation> append_avec_bs(const Consultation& c, std::vector<Affec
     if (!valeur_externe(c, nouvelle.entité))
         place =
             std::ranges::find_if(liste, [&](const Affectation& m) { return valeur_externe(c, m.entité); });
-    liste.insert(place, nouvelle);
+    // A copy moved in: inserting the const reference makes GCC's optimiser warn, wrongly, that the
+    // copy of a value's variant may be read uninitialised.
+    liste.insert(place, Affectation(nouvelle));
     return liste;
 }
 
