@@ -30,6 +30,19 @@ std::optional<std::string> voir_priorité_faits_générateurs(const FaitsFgn& fa
     return std::nullopt;
 }
 
+namespace {
+
+/// The expertise due for a list of conditions that some generator holds exactly; a priority alone makes
+/// nothing due.
+std::optional<std::string> expertise_due(const FaitsFgn& faits, const std::vector<FaitGen>& liste)
+{
+    if (!faits.faits_générateurs.first([&](const FaitsGénérateurs& g) { return g.conditions == liste; }))
+        return std::nullopt;
+    return voir_priorité_faits_générateurs(faits, liste);
+}
+
+} // namespace
+
 void Coquille::lis_les_générateurs()
 {
     os::Files& f = m_système.fichiers;
@@ -68,6 +81,7 @@ bool Coquille::déclenche_générateur(const std::string& nom)
     const std::string commande = m_parole.kavel_esp + nom;
     kavel_disparue = false;
     kavel_non_démarrée = false;
+    trace("                       traite_log_reconnu " + commande);
     if (traite_log_reconnu(commande, true) != Issue::prise)
         return false;
     retour_kavel();
@@ -81,22 +95,26 @@ bool Coquille::voir_timer_faits_générateurs()
                générateurs_déjà_vus.end();
     };
     os::Files& f = m_système.fichiers;
-    if (std::optional<std::string> e =
-            voir_priorité_faits_générateurs(m_générateurs, {KavelTitre{std::string(démarrage_pc)}});
+    if (std::optional<std::string> e = expertise_due(m_générateurs, {KavelTitre{std::string(démarrage_pc)}});
         e && !déjà_vu(*e) && !f.exists("startpc.ok")) {
         f.copy(library::ConfigBiblio::fichier, "startpc.ok");
         return déclenche_générateur(*e);
     }
     const os::LocalTime t = m_système.horloge.now();
-    if (std::optional<std::string> e =
-            voir_priorité_faits_générateurs(m_générateurs, {Dat{t.day, t.month, t.year}});
+    if (std::optional<std::string> e = expertise_due(m_générateurs, {Dat{t.day, t.month, t.year}});
         e && !déjà_vu(*e))
         return déclenche_générateur(*e);
     while (std::optional<HeureAttendue> h = m_générateurs.heure_attendue.retract_first(
                [&](const HeureAttendue& h) { return h.heure == t.hour && h.minute == t.minute; })) {
         trace("ok h attendue");
         for (const FaitsGénérateurs& g : m_générateurs.faits_générateurs) {
-            if (g.nom != h->nom || !voir_liste_fgn1(g.conditions) || déjà_vu(g.nom))
+            if (g.nom != h->nom)
+                continue;
+            trace("voir l fgn1 " + g.nom);
+            if (!voir_liste_fgn1(g.conditions))
+                continue;
+            trace("fin fgn1");
+            if (déjà_vu(g.nom))
                 continue;
             std::string nom = g.nom; // The table may change while the expertise starts.
             return déclenche_générateur(nom);
@@ -117,8 +135,9 @@ void Coquille::voir_commande_faits_gen(std::string_view phrase)
     if (!identité || !phrase.starts_with(identité->phrase + " "))
         return;
     const std::string reste(phrase.substr(identité->phrase.size() + 1));
-    if (std::optional<std::string> e = voir_priorité_faits_générateurs(m_générateurs, {KavelTitre{reste}})) {
+    if (std::optional<std::string> e = expertise_due(m_générateurs, {KavelTitre{reste}})) {
         trace("               ok Comm=" + reste);
+        trace("               voir_priorité_faits_générateurs : Exp=" + *e);
         déclenchements_différés.emplace_back(m_système.horloge.ticks() + délai_après_une_commande,
                                              std::move(*e));
     }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/facts/fact_text.h"
 #include "platform/text/case.h"
 #include "voiceshell/shell.h"
 #include "voiceshell/words.h"
@@ -117,6 +118,7 @@ std::vector<std::string> retrouve_liste_softs(std::string_view genre, os::Files&
                                               std::string_view kavel_esp, const Vocabulaire& vocabulaire)
 {
     std::vector<std::string> out;
+    auto marquée = [](std::string_view nom) { return std::string(marque_d_entrée) + std::string(nom); };
     if (genre == "Commandes") {
         for (const ExprMin& e : vocabulaire.expr_min)
             if ((e.catégorie == catégorie::dialogue || e.catégorie == catégorie::commande) &&
@@ -128,7 +130,7 @@ std::vector<std::string> retrouve_liste_softs(std::string_view genre, os::Files&
         r && std::find(r->noms.begin(), r->noms.end(), genre) != r->noms.end()) {
         for (const library::Exe& e : bibliothèque.exe)
             if (e.catégorie == genre)
-                out.push_back(e.nom);
+                out.push_back(marquée(e.nom));
         return out;
     }
     std::vector<std::string> genres;
@@ -142,13 +144,28 @@ std::vector<std::string> retrouve_liste_softs(std::string_view genre, os::Files&
     std::vector<Soft> softs =
         liste_softs(fichiers, config, bibliothèque, utilisateur, kavel_esp, vocabulaire);
     std::vector<bool> pris(softs.size());
-    for (const std::string& g : genres)
+    for (const std::string& g : genres) {
+        std::size_t dans_le_genre = 0;
         for (std::size_t i = 0; i < softs.size(); ++i)
             if (!pris[i] && softs[i].genre == g) {
                 pris[i] = true;
-                out.push_back(softs[i].nom);
+                out.push_back(marquée(softs[i].nom));
+                ++dans_le_genre;
             }
+        // Each kind fills whole pages of the list.
+        for (; dans_le_genre % entrées_par_page != 0; ++dans_le_genre)
+            out.emplace_back();
+    }
     return out;
+}
+
+std::vector<std::string> noms_à_lire(const std::vector<std::string>& entrées)
+{
+    std::vector<std::string> noms;
+    for (const std::string& e : entrées)
+        if (!e.empty())
+            noms.push_back(e.starts_with(marque_d_entrée) ? e.substr(marque_d_entrée.size()) : e);
+    return noms;
 }
 
 std::vector<std::string> liste_dossiers(const library::BiblioCtx& bibliothèque)
@@ -228,8 +245,12 @@ VocabulaireGénéré retrouve_liste_softs_videzora(std::string_view texte,
         };
         auto imprimer = [&](std::string_view extension, std::string_view nom) {
             for (std::string_view imprimable : {"doc", "txt", "jpg", "bmp", "xls", "wri"})
-                if (extension == imprimable)
-                    g.expressions.push_back(a + " imprimer " + std::string(nom));
+                if (extension == imprimable) {
+                    // Added even when it is there already; a later expression still finds it.
+                    std::string e = a + " imprimer " + std::string(nom);
+                    vues.insert(e);
+                    g.expressions.push_back(std::move(e));
+                }
         };
         for (const library::Exe& e : bibliothèque.exe)
             expression(a + " " + parlé(e.nom));
@@ -276,6 +297,7 @@ bool Coquille::lecture_liste_softs()
             return false;
         const std::string_view titre = std::string_view(l.phrase).substr(m_parole.kavel_esp.size());
         const std::string ligne = ligne_du_lecteur(os::low_bits(m_écran.fenêtre()), titre, entrées);
+        trace("");
         trace(ligne);
         tenter_exécution("liste.exe", ligne, l.phrase, "OK " + std::string(titre));
         return true;
@@ -306,10 +328,13 @@ bool Coquille::lecture_liste_softs()
     }
     while (std::optional<ListeDemandée> l = prends("")) {
         trace("retrouve_liste_softs " + l->liste);
-        std::vector<std::string> entrées =
+        if (const library::Rubriques* r = m_config_biblio.rubriques.first(); r && l->liste != "Commandes")
+            trace(facts::term_text(r->noms));
+        const std::vector<std::string> entrées =
             retrouve_liste_softs(l->liste, f, m_config_biblio, m_bibliothèque, utilisateur_actuel(),
                                  m_parole.kavel_esp, m_vocabulaire);
-        if (remet(*l, entrées))
+        trace("Lsofts " + facts::term_text(entrées));
+        if (remet(*l, noms_à_lire(entrées)))
             return true;
     }
     m_parole.synthétiser("Cette liste est vide");

@@ -32,13 +32,22 @@ std::vector<Soft> liste_softs(os::Files& fichiers, const library::ConfigBiblio& 
                               const std::optional<std::string>& utilisateur, std::string_view kavel_esp,
                               const Vocabulaire& vocabulaire);
 
+/// What stands in front of each name of a list as it is built and traced.
+inline constexpr std::string_view marque_d_entrée = "\x95 ";
+/// The list reader shows a kind of software by pages of this many entries.
+inline constexpr std::size_t entrées_par_page = 12;
+
 /// The entries of one list kind other than the expertises and the folders: the spoken commands, the
-/// programs of a category, or the software list of a kind ("tous" for all of them).
+/// marked programs of a category, or the marked software list of a kind ("tous" for all of them), each
+/// kind filled up with empty entries to whole pages.
 std::vector<std::string> retrouve_liste_softs(std::string_view genre, os::Files& fichiers,
                                               const library::ConfigBiblio& config,
                                               const library::BiblioCtx& bibliothèque,
                                               const std::optional<std::string>& utilisateur,
                                               std::string_view kavel_esp, const Vocabulaire& vocabulaire);
+
+/// The names that the list reader gets from built entries: no empty entries, no marks.
+std::vector<std::string> noms_à_lire(const std::vector<std::string>& entrées);
 
 /// The selected folder shortcuts: folders in alphabetical order, each folder's in library order.
 std::vector<std::string> liste_dossiers(const library::BiblioCtx& bibliothèque);

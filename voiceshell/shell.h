@@ -148,6 +148,7 @@ public:
     void prend_son_nom();
     const PolicesBulle& polices() const { return m_polices; }
     const library::ConfigBiblio& config_biblio() const { return m_config_biblio; }
+    library::ConfigBiblio& config_biblio() { return m_config_biblio; }
 
     // The dialogue with the engine.
 

@@ -43,6 +43,19 @@ TEST(Generators, ADateStartsItsExpertiseOncePerRunAndTheComputersStartOnlyWithou
     EXPECT_EQ(g.scénario.démarrées.size(), 2u);
 }
 
+TEST(Generators, APriorityForAListThatNoGeneratorHoldsStartsNothing)
+{
+    Générateurs g;
+    g.fichiers.add_file("C:\\Kavel\\kavel.fgn", "faits_générateurs(\"jeux\",[dat(2,1,2000)])\n"
+                                                "priorité_fgn([dat(1,1,2000)],\"jeux\")\n"
+                                                "priorité_fgn([kavel(\"liste des Jeux\")],\"jeux\")\n");
+    g.fichiers.add_file("C:\\Kavel\\genkavel.min", "");
+    g.coquille.lis_les_générateurs();
+    g.coquille.interprète("Kavel liste des Jeux", Origine::parole);
+    g.attend(30'000);
+    EXPECT_THAT(g.scénario.démarrées, ElementsAre("kavel|kavel"));
+}
+
 TEST(Generators, ACommandBoundGeneratorStartsTwoSecondsAfterEachTimeTheCommandIsSaid)
 {
     Générateurs g;

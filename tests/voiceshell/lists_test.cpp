@@ -55,8 +55,17 @@ TEST(SoftwareList, NamesComeOnceSortedFoldedWithTheTracksGrouped)
     EXPECT_EQ(l.noms()[4], "prog:Mon jeu");
     EXPECT_EQ(l.noms(std::nullopt).size(), 7u);
 
-    EXPECT_THAT(retrouve_liste_softs("tous", l.fichiers, l.config, l.bibliothèque, "Paul", "Kavel ",
-                                     l.coquille.vocabulaire()),
+    // Marked, each kind filled up to whole pages; the list reader gets the names alone.
+    std::vector<std::string> tous = retrouve_liste_softs("tous", l.fichiers, l.config, l.bibliothèque, "Paul",
+                                                         "Kavel ", l.coquille.vocabulaire());
+    ASSERT_EQ(tous.size(), 36u);
+    EXPECT_EQ(tous[0], "\x95 1er");
+    EXPECT_EQ(tous[4], "\x95 piste 5");
+    EXPECT_EQ(tous[5], "");
+    EXPECT_EQ(tous[12], "\x95 Mon jeu");
+    EXPECT_EQ(tous[24], "\x95 Élan");
+    EXPECT_EQ(tous[35], "");
+    EXPECT_THAT(noms_à_lire(tous),
                 ElementsAre("1er", "elan", "ELAN", "piste 1 ... 3", "piste 5", "Mon jeu", "Élan", "Zoo"));
 }
 
@@ -85,10 +94,39 @@ TEST(ListsReadAloud, AListGoesToTheListReaderWithTheTaskWindowToReturnTo)
               "/h1 /Tliste des commandes /LRéponse N;répète;Reviens en arrière;Kavel tais-toi;Kavel parle;"
               "Kavel liste des X;Kavel liste des expertises;Kavel liste des commandes;");
 
-    // A kind with nothing in it.
     b.fichiers.add_file("C:\\Kavel\\genkavel.min", "");
+    // A documents tab, traced as built; a kind that is also a program category lists the programs.
+    library::Groupe cartes{"Cartes", {{"Cartes", {".crt"}}}};
+    library::Groupe jeux{"Jeux", {{"Plateau", {".pla"}}}};
+    b.coquille.config_biblio().groupe.append(cartes);
+    b.coquille.config_biblio().groupe.append(jeux);
+    b.coquille.bibliothèque().docu.append({"crt", "C:\\belote.crt", "Belote"});
+    b.coquille.bibliothèque().docu.append({"pla", "C:\\dames.pla", "Dames"});
+    b.traces.clear();
+    b.coquille.interprète("Kavel liste des Cartes", Origine::parole);
+    ASSERT_EQ(b.écran.démarrés.size(), 3u);
+    EXPECT_EQ(b.écran.démarrés[2].parameters, "/h1 /Tliste des Cartes /LBelote;");
+    const std::string page = "[\"\x95 Belote\"" + [] {
+        std::string vides;
+        for (int i = 0; i < 11; ++i)
+            vides += ",\"\"";
+        return vides;
+    }() + "]";
+    EXPECT_THAT(b.traces,
+                ::testing::IsSupersetOf({std::string("retrouve_liste_softs Cartes"), "Lsofts " + page,
+                                         std::string(""), b.écran.démarrés[2].parameters}));
+    b.coquille.config_biblio().rubriques.append({{"Bureau", "Jeux"}});
+    b.coquille.bibliothèque().exe.append({"Jeux", "Échecs", "C:\\echecs.exe", ""});
+    b.traces.clear();
     b.coquille.interprète("Kavel liste des Jeux", Origine::parole);
-    EXPECT_EQ(b.écran.démarrés.size(), 2u);
+    ASSERT_EQ(b.écran.démarrés.size(), 4u);
+    EXPECT_EQ(b.écran.démarrés[3].parameters, "/h1 /Tliste des Jeux /LÉchecs;");
+    EXPECT_THAT(b.traces, ::testing::IsSupersetOf({std::string("[\"Bureau\",\"Jeux\"]"),
+                                                   std::string("Lsofts [\"\x95 Échecs\"]")}));
+
+    // A kind with nothing in it.
+    b.coquille.interprète("Kavel liste des Dames", Origine::parole);
+    EXPECT_EQ(b.écran.démarrés.size(), 4u);
     EXPECT_EQ(b.bureau.textes[b.bureau.transit], "Cette liste est vide");
 }
 
@@ -107,6 +145,8 @@ TEST(SpokenVocabulary, TheLibraryGivesExpressionsAndTheProgramsListItsFunctions)
     bibliothèque.docu.append({"doc", "C:\\b.doc", "Rapport"});
     bibliothèque.docu.append({"DOC", "C:\\c.doc", "Devis"});
     bibliothèque.docu.append({"doc", "C:\\d.doc", ""});
+    // Its expression is the print variant above, already there.
+    bibliothèque.docu.append({"txt", "C:\\e.txt", "imprimer Rapport"});
     bibliothèque.lnk_dossier.append({"Jeux", "\x95\x95\x95Solitaire", "C:\\JEUX\\SOL.EXE", "", ""});
     bibliothèque.lnk_dossier.append({"Jeux", "Caché", "C:\\JEUX\\X.EXE", "", ""});
     const std::string min =
@@ -114,12 +154,14 @@ TEST(SpokenVocabulary, TheLibraryGivesExpressionsAndTheProgramsListItsFunctions)
 
     VocabulaireGénéré g = retrouve_liste_softs_videzora(min, bibliothèque, b.coquille.vocabulaire());
     EXPECT_THAT(g.expressions, ElementsAre("Kavel Tableur", "Kavel Rapport", "Kavel imprimer Rapport",
-                                           "Kavel imprimer Rapport", "Kavel Devis", "Kavel Solitaire"));
+                                           "Kavel imprimer Rapport", "Kavel Devis",
+                                           "Kavel imprimer imprimer Rapport", "Kavel Solitaire"));
     std::vector<std::string> fonctions;
     for (const FonctionPc& f : g.liste.fonction_pc)
         fonctions.push_back(f.nom);
-    EXPECT_THAT(fonctions, ElementsAre("parle", "Kavel reste", "Tableur", "Rapport", "imprimer Rapport",
-                                       "imprimer Rapport", "Devis", "Solitaire"));
+    EXPECT_THAT(fonctions,
+                ElementsAre("parle", "Kavel reste", "Tableur", "Rapport", "imprimer Rapport",
+                            "imprimer Rapport", "Devis", "imprimer imprimer Rapport", "Solitaire"));
 
     // "Kavel Programmes" writes the list before the program that reads it starts.
     b.coquille.vocabulaire().expr_min.append(
