@@ -1,6 +1,7 @@
 #include "voiceshell/shell.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "voiceshell/words.h"
 
@@ -35,14 +36,29 @@ os::WindowId parent_de(os::Desktop& bureau, os::WindowId w)
     return info ? info->parent : os::WindowId::none;
 }
 
-/// The ancestors of a window, nearest first, without the window itself.
-std::vector<os::WindowId> les_parents(os::Desktop& bureau, os::WindowId w)
+/// The ancestors of a window, nearest first, without the window itself; each step told to `trace`.
+std::vector<os::WindowId> les_parents(os::Desktop& bureau, os::WindowId w,
+                                      const std::function<void(std::string_view)>& trace = {})
 {
     std::vector<os::WindowId> out;
     for (os::WindowId p = parent_de(bureau, w); p != os::WindowId::none && !contient(out, p);
-         p = parent_de(bureau, p))
+         p = parent_de(bureau, p)) {
+        if (trace)
+            trace("TLP " + std::to_string(os::low_bits(out.empty() ? w : out.back())) + " " +
+                  std::to_string(os::low_bits(p)));
         out.push_back(p);
+    }
     return out;
+}
+
+/// A window's kind as the trace shows it: 14 for a label, 0 for a class of the program's own.
+std::string type_de(const os::WindowInfo& info)
+{
+    switch (info.kind) {
+    case os::WindowKind::label: return "14";
+    case os::WindowKind::other: return "0";
+    default: return info.class_name;
+    }
 }
 
 /// The top-level window without owner above a window; the window itself when it is one.
@@ -84,12 +100,20 @@ bool Coquille::rapetisser_la_fenêtre(os::WindowId w)
     return bureau.minimise(w);
 }
 
-void Coquille::rapetisse_tout()
+void Coquille::rapetisse_tout(bool au_lancement)
 {
     os::Desktop& bureau = m_système.bureau;
     for (os::WindowId w : bureau.top_level_windows()) {
         std::optional<os::WindowInfo> info = bureau.describe(w);
-        if (info && fenêtre_à_rapetisser(*info))
+        if (!info)
+            continue;
+        if (au_lancement && a_un_mot(info->text) && info->visible) {
+            const std::string n = std::to_string(os::low_bits(w));
+            trace("titre enumWindowsExplorer =" + info->text + " " + n);
+            if (info->has_client_area)
+                trace("enumWindowsExplorer_remplir_vue_avant " + n + " " + n);
+        }
+        if (fenêtre_à_rapetisser(*info))
             rapetisser_la_fenêtre(w);
     }
 }
@@ -181,6 +205,8 @@ bool Coquille::ferme_le_suivant()
         if (p.fenêtre == os::WindowId::none || contient(fermeture.laissées, p.fenêtre) ||
             !m_système.bureau.exists(p.fenêtre))
             continue;
+        for (int i = 0; i < 3; ++i)
+            trace("");
         trace("### " + std::to_string(os::low_bits(p.fenêtre)));
         fermer_fenêtre_active(p.fenêtre);
         return true;
@@ -194,21 +220,26 @@ void Coquille::fermer_fenêtre_active(os::WindowId w)
     for (std::vector<os::WindowId> tentées = std::exchange(fermeture.tentées, {}); os::WindowId t : tentées)
         regarde_à_nouveau(t);
 
+    const std::string n = std::to_string(os::low_bits(w));
+    trace("Wga=" + n);
     if (le_parent(bureau, w) == w) {
+        trace("close2 " + n);
         if (!contient(fermeture.à_refermer, w))
             fermeture.à_refermer.push_back(w);
         fermeture.tentées.push_back(w);
         // Back on screen, so that the user sees what it asks.
         bureau.restore(w);
+        trace("SC CLOSE " + n);
         if (bureau.post(w, os::messages::close_command)) {
-            trace("SC CLOSE " + std::to_string(os::low_bits(w)));
             arme_la_vérification(délai_de_vérification);
+            la_trace("fin close taskwindow");
+            trace("fin close taskwindow " + n);
             return;
         }
         trace("erreur de fermeture");
     }
     std::vector<os::WindowId> liste{w};
-    for (os::WindowId p : les_parents(bureau, w))
+    for (os::WindowId p : les_parents(bureau, w, [this](std::string_view l) { trace(l); }))
         liste.push_back(p);
     fermeture.enfants_à_refermer.push_back(std::move(liste));
     if (bureau.post(w, os::messages::close_command))
@@ -227,9 +258,11 @@ void Coquille::regarde_à_nouveau(os::WindowId w)
         std::optional<os::WindowInfo> autre = bureau.describe(t);
         if (!autre || autre->thread != info->thread)
             continue;
+        trace("  enumWindowsThreadToutes " + std::to_string(os::low_bits(t)) + " " + autre->text);
         int oui_non = 0;
         for (os::WindowId enfant : bureau.descendants(t))
             if (std::optional<os::WindowInfo> e = bureau.describe(enfant)) {
+                trace("     child " + std::to_string(os::low_bits(enfant)) + "  Titre=" + e->text);
                 std::string m = en_majuscules(e->text);
                 oui_non += libellé_oui(m) || libellé_non(m);
             }
@@ -247,8 +280,11 @@ void Coquille::examine_le_dialogue(os::WindowId dialogue)
         std::optional<os::WindowInfo> e = bureau.describe(enfant);
         if (!e)
             continue;
+        trace("     child " + e->text + " " + std::to_string(os::low_bits(enfant)) + " type=" + type_de(*e) +
+              " " + std::to_string(e->control_id));
         const std::string m = en_majuscules(e->text);
         const BoutonDeDialogue b{e->parent == os::WindowId::none ? dialogue : e->parent, enfant};
+        trace("voir_les_réponses_dlgbox");
         if (libellé_oui(m))
             fermeture.oui.push_back(b);
         else if (libellé_non(m))
@@ -256,12 +292,15 @@ void Coquille::examine_le_dialogue(os::WindowId dialogue)
         else if (m_vocabulaire.est(catégorie::dialogue, "ANNULER", m) ||
                  (m.starts_with('&') && m_vocabulaire.est(catégorie::dialogue, "ANNULER", m.substr(1))))
             fermeture.annuler.push_back(b);
-        if ((e->kind != os::WindowKind::label && e->kind != os::WindowKind::other) ||
-            e->text.size() < question_la_plus_courte || contient(fermeture.question_posée, programme))
-            continue;
-        fermeture.question_posée.push_back(programme);
-        trace("OK on pose la question de la sauvegarde pour " + std::to_string(os::low_bits(programme)));
-        m_parole.synthétiser(e->text);
+        trace("trouve_le_parent");
+        trace("voir_type_pour_question_sauvegarde");
+        if ((e->kind == os::WindowKind::label || e->kind == os::WindowKind::other) &&
+            e->text.size() >= question_la_plus_courte && !contient(fermeture.question_posée, programme)) {
+            fermeture.question_posée.push_back(programme);
+            trace("OK on pose la question de la sauvegarde pour " + std::to_string(os::low_bits(programme)));
+            m_parole.synthétiser(e->text);
+        }
+        trace("   FIN voir_type_pour_question_sauvegarde");
     }
 }
 
@@ -286,9 +325,10 @@ bool Coquille::suite_du_dialogue(os::WindowId dialogue, os::WindowId programme)
     }
     fermeture.renvois.emplace_back(programme, 1);
     std::vector<os::WindowId> liste{dialogue};
-    for (os::WindowId p : les_parents(bureau, dialogue))
+    for (os::WindowId p : les_parents(bureau, dialogue, [this](std::string_view l) { trace(l); }))
         liste.push_back(p);
     fermeture.enfants_à_refermer.push_back(std::move(liste));
+    la_trace("timer set pour suite_enumChildWindows");
     arme_la_vérification(délai_de_vérification);
     return true;
 }
@@ -398,8 +438,12 @@ void Coquille::oublie_de_la_liste(os::WindowId w)
 
 bool Coquille::ferme_le_suivant_si_successifs()
 {
-    if (fermeture.ferme_successifs && ferme_le_suivant())
-        return true;
+    if (fermeture.ferme_successifs) {
+        trace("::::fermer_les_applis_ferme_tout pour ferme_successifs");
+        if (ferme_le_suivant())
+            return true;
+    }
+    trace("::::fermer_les_applis_ferme_tout");
     // Then the other windows listed to close, first to last; one that has gone is forgotten.
     os::Desktop& bureau = m_système.bureau;
     std::erase_if(fermeture.fenêtres_ferme_tout, [&](const auto& f) {
@@ -412,6 +456,8 @@ bool Coquille::ferme_le_suivant_si_successifs()
         const auto& [w, titre] = fermeture.fenêtres_ferme_tout.front();
         trace("ferme tout :::::::::::::: " + titre + "  " + std::to_string(os::low_bits(w)));
         bureau.activate(w); // Windows may keep the foreground from it: it is asked all the same.
+        trace("activer_application fermer_les_applis_ferme_tout");
+        trace("activer_application1 fermer_les_applis_ferme_tout");
         fermer_fenêtre_active(w);
         return true;
     }

@@ -50,14 +50,14 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
         fin_de_l_attente();
         // A deduction list on show gives way to the engine's next step; a comment is interrupted.
         if (std::exchange(on_est_en_liste_déduc, false)) {
-            trace("icrrrrrrrrrr");
+            la_trace("icrrrrrrrrrr");
             m.assistant.question_à_poser.clear();
             m.consultation.question_posée.clear();
             m.dialogue.ppasr.clear();
             return m_moteur.interprète_cr(m_consultation) ? Issue::prise : Issue::échec;
         }
         if (std::exchange(on_est_en_commentaire, false)) {
-            trace("icrrrrrrrrrr comm");
+            la_trace("icrrrrrrrrrr comm");
             interruption_commentaire = true;
             return Issue::prise;
         }
@@ -129,6 +129,7 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
         if (auto wt = bibliothèque_et_transit()) {
             const int n = *std::exchange(numéro_sélection_folvkavel, std::nullopt);
             trace("select par OKAY : " + std::to_string(n));
+            trace("pour okay send event 101,2 " + std::to_string(os::low_bits(wt->first)));
             envoie(wt->first, sélectionne, n);
             return Issue::prise;
         }
@@ -269,6 +270,7 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
         m.assistant.question_à_poser.clear();
         std::string question = "Voulez-vous réellement imprimer " + document + " ?";
         attente_ouinon_commande_kavel.push_back(question);
+        la_trace("stopspeech92");
         m_parole.stop_speech("92");
         m_parole.confirmer(std::move(question));
         return Issue::prise;
@@ -281,9 +283,11 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
         // An entity of the running knowledge base that the whole phrase names becomes true, as if the user
         // had answered it.
         fin_de_l_attente();
+        la_trace("stopspeech101");
         m.interruption_consultation.retire_tous();
         m.dialogue.ppasr.clear();
         if (std::optional<engine::EntitéRef> e = engine::trouve_e(m_consultation, phrase)) {
+            trace("RET QAP5");
             m.assistant.question_à_poser.clear();
             m.consultation.question_posée.clear();
             m.consultation.fin_de_consultation.retire_tous();
@@ -310,6 +314,8 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
                    : Issue::échec;
     }
     if (m_vocabulaire.est(catégorie::dialogue, "répète", phrase)) {
+        trace("répète1");
+        trace("répète3");
         m.consultation.fin_de_consultation.retire_tous();
         m.consultation.interruption_utilisateur.retire_tous();
         m.assistant.question_à_poser.clear();
@@ -317,8 +323,10 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
     }
     if (m_vocabulaire.est(catégorie::dialogue, "Annule ma réponse", phrase)) {
         stop("29a");
-        if (dernière_question_posée) {
-            trace("annule réponse");
+        if (std::optional<std::string> nom = dernière_question_posée
+                                                 ? engine::trouve_e(m_consultation, *dernière_question_posée)
+                                                 : std::nullopt) {
+            trace("annule réponse " + *nom);
             return Issue::prise;
         }
     }
@@ -352,7 +360,12 @@ Issue Coquille::élément_nommé(std::string_view nom, bool de_l_utilisateur)
         if (!voir_crochets(d.nom_sélection, nom))
             continue;
         auto [fichier, programme] = ouverture_spéciale_net(d.chemin);
-        prépare();
+        trace("F pour findexecutable=" + fichier);
+        trace("Prog=" + programme);
+        fin_de_l_attente();
+        mémoire().interruption_consultation.retire_tous();
+        trace("RET QAP3");
+        mémoire().assistant.question_à_poser.clear();
         m_parole.stop_speech("21");
         if (!a_un_mot(programme)) {
             m_parole.ajoute(pas_d_application);
@@ -363,9 +376,15 @@ Issue Coquille::élément_nommé(std::string_view nom, bool de_l_utilisateur)
             return Issue::prise;
         }
     }
+    trace("Kavelcomm=" + m_parole.kavel_esp + std::string(nom));
+    trace("comm2= [" + std::string(nom) + "]");
     for (const library::LnkDossier& l : m_bibliothèque.lnk_dossier) {
-        if (!l.sélectionné() || !voir_crochets(l.nom_sans_préfixe(), nom))
+        if (!l.sélectionné())
             continue;
+        trace("Commlnk=" + l.nom);
+        if (!voir_crochets(l.nom_sans_préfixe(), nom))
+            continue;
+        trace("après voir_cro");
         fin_de_l_attente();
         voir_lnk_exe_ou_fichier(l.cible, nom);
         voir_commande_faits_gen(m_parole.kavel_esp + std::string(nom));
@@ -374,6 +393,8 @@ Issue Coquille::élément_nommé(std::string_view nom, bool de_l_utilisateur)
     if (nom_d_expertise(nom) && m_système.fichiers.exists("programmes\\" + std::string(nom) + ".kav")) {
         facts::clear(démonstration);
         prépare();
+        la_trace("assertz décl exp");
+        la_trace(nom);
         déclenchement_expertise.emplace_back(nom);
         voir_dem(nom);
         return Issue::prise;

@@ -57,7 +57,7 @@ void Coquille::faire_lecture_disquette()
         }
     if (!lecteur)
         return;
-    trace("disquette2");
+    la_trace("disquette2");
     const std::string racine = std::string(1, *lecteur) + ":\\";
     if (!disque_présent(f, racine)) {
         m_parole.confirmer("Il n'y a pas de disquette dans le lecteur.");

@@ -34,7 +34,8 @@ bool relit(os::Files& fichiers, ProtectionParentale& règles)
 
 std::optional<std::string> refus_parental(os::Files& fichiers, os::LocalTime aujourdhui,
                                           ProtectionParentale& règles, std::string_view utilisateur,
-                                          std::string_view programme)
+                                          std::string_view programme,
+                                          const std::function<void(std::string_view)>& la_trace)
 {
     if (fichiers.exists(ProtectionParentale::fichier)) {
         if (!relit(fichiers, règles))
@@ -46,6 +47,8 @@ std::optional<std::string> refus_parental(os::Files& fichiers, os::LocalTime auj
                 if (d.utilisateur != utilisateur || !même_programme(d.programme, programme) ||
                     d.jour != aujourdhui.day || d.mois != aujourdhui.month || d.année != aujourdhui.year)
                     continue;
+                if (la_trace)
+                    la_trace("avant vérif protpar minutil < max");
                 if (d.minutes < p.maximum)
                     return std::nullopt;
                 return "Le maximum autorisé a été atteint : " + std::to_string(p.maximum) + " minutes";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -53,9 +54,10 @@ inline constexpr auto titre_protection = "Kavel : protection parentale";
 
 /// Whether `utilisateur` may start `programme` today; the text of the note that refuses it otherwise.
 /// Program paths are compared without regard to letter case. A file that cannot be read after a few
-/// attempts refuses every program.
+/// attempts refuses every program. `la_trace` is told when a time limit decides.
 std::optional<std::string> refus_parental(os::Files& fichiers, os::LocalTime aujourdhui,
                                           ProtectionParentale& règles, std::string_view utilisateur,
-                                          std::string_view programme);
+                                          std::string_view programme,
+                                          const std::function<void(std::string_view)>& la_trace = {});
 
 } // namespace kavel::voiceshell

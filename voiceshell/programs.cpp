@@ -18,14 +18,18 @@ bool Coquille::tenter_exécution(std::string_view programme, std::string_view pa
 {
     os::Files& f = m_système.fichiers;
     std::string texte(programme);
-    if (texte.find("%SystemRoot%") != std::string::npos)
+    const bool variables = texte.find("%SystemRoot%") != std::string::npos;
+    if (variables) {
+        trace("P=" + texte);
         texte = remplace_variables_env(texte, mémoire().assistant.systemroot.value_or(""));
-    else if (!texte.starts_with('"') && !text::is_absolute(texte) &&
-             !text::lower(texte).starts_with("rundll32"))
+        trace("P1=" + texte);
+    } else if (!texte.starts_with('"') && !text::is_absolute(texte) &&
+               !text::lower(texte).starts_with("rundll32"))
         texte = text::join_path(f.current_folder(), texte);
 
     ProgrammeCoupé coupé;
     if (text::lower(texte).starts_with("rundll32")) {
+        trace("p1=" + texte);
         if (!texte.ends_with("%1"))
             return true;
         texte.resize(texte.size() - 2);
@@ -33,13 +37,22 @@ bool Coquille::tenter_exécution(std::string_view programme, std::string_view pa
         coupé = {texte.substr(0, blanc), blanc == std::string::npos ? "" : texte.substr(blanc + 1)};
     } else {
         coupé = coupe_programme(texte);
+        if (const std::string fin = text::lower(coupé.fichier);
+            !fin.ends_with(".exe") && !fin.ends_with(".com") && !fin.ends_with(".bat")) {
+            la_trace("échec retire après .exe");
+            la_trace(texte);
+        }
+        if (variables)
+            trace("P0=" + coupé.fichier);
         if (!f.is_file(coupé.fichier)) {
             m_parole.ajoute(logiciel_absent);
             return true;
         }
     }
-    if (auto refus = refus_parental(f, m_système.horloge.now(), m_protection,
-                                    utilisateur_actuel().value_or(""), coupé.fichier)) {
+    trace("EXEC PAR KAVEL.EXE =" + coupé.fichier + "       " + std::string(paramètres));
+    if (auto refus =
+            refus_parental(f, m_système.horloge.now(), m_protection, utilisateur_actuel().value_or(""),
+                           coupé.fichier, [this](std::string_view l) { la_trace(l); })) {
         m_écran.note(titre_protection, *refus);
         return false;
     }
@@ -48,19 +61,23 @@ bool Coquille::tenter_exécution(std::string_view programme, std::string_view pa
     else if (a_un_mot(nom))
         m_parole.synthétiser_si_non_parole_wav("OK " + std::string(nom));
 
-    rapetisse_tout();
+    trace(texte);
+    trace("     param=" + std::string(paramètres));
     os::Command commande{.program = coupé.fichier, .parameters = coupé.arguments};
     if (!paramètres.empty())
         commande.parameters += (commande.parameters.empty() ? "" : " ") + std::string(paramètres);
     // Without parameters, a program starts in its own folder.
     if (!a_un_mot(paramètres))
         commande.working_folder = std::string(text::folder_of(coupé.fichier));
-    trace("EXEC PAR KAVEL.EXE =" + commande.line());
+    trace("&&&&&&&& AVANT");
+    rapetisse_tout(true);
     std::optional<os::Started> démarré = m_écran.démarre(commande);
     if (!démarré) {
         m_parole.confirmer(logiciel_absent);
         return false;
     }
+    trace("assert process_créé provisoirement : " + std::to_string(démarré->app) + "   " + std::string(nom));
+    trace("ASSERTZ timerexec " + text::upper(texte) + " " + std::to_string(démarré->app));
     process_créé.push_front({démarré->app, std::string(nom), démarré->process});
     return true;
 }
@@ -68,9 +85,12 @@ bool Coquille::tenter_exécution(std::string_view programme, std::string_view pa
 void Coquille::ouvrir_document(std::string_view document)
 {
     std::optional<std::string> programme = m_système.shell.find_executable(document);
+    trace("RET QAP1");
     mémoire().assistant.question_à_poser.clear();
+    trace("RET QAP1a " + programme.value_or(""));
+    trace("F=" + os::quoted(document));
     if (!programme || !a_un_mot(*programme) || !tenter_exécution(*programme, os::quoted(document), "", ""))
-        trace("ECHEC ouvrir shell");
+        la_trace("ECHEC ouvrir shell");
 }
 
 bool Coquille::voir_lnk_exe_ou_fichier(std::string_view cible, std::string_view nom)
@@ -78,6 +98,8 @@ bool Coquille::voir_lnk_exe_ou_fichier(std::string_view cible, std::string_view 
     auto prépare = [&](std::string_view code) {
         m_parole.stop_speech(code);
         mémoire().interruption_consultation.retire_tous();
+        if (code == "21a")
+            trace("RET QAP4");
         mémoire().assistant.question_à_poser.clear();
     };
     if (exécutable(text::upper(cible))) {
@@ -85,7 +107,9 @@ bool Coquille::voir_lnk_exe_ou_fichier(std::string_view cible, std::string_view 
         tenter_exécution(cible, "", nom, "");
         return true; // One attempt, one note.
     }
+    trace("find exec " + std::string(cible));
     std::optional<std::string> programme = m_système.shell.find_executable(cible);
+    trace("Prog= " + programme.value_or(""));
     if (programme && a_un_mot(*programme)) {
         prépare("22");
         tenter_exécution(*programme, os::quoted(cible), nom, "");
@@ -102,8 +126,11 @@ std::pair<std::string, std::string> Coquille::ouverture_spéciale_net(std::strin
         if (n.nom == chemin)
             return {os::quoted(n.adresse), navigateur()};
     for (const library::Uuu& u : m_bibliothèque.uuu)
-        if (u.nom == chemin)
-            return {os::quoted(u.adresse), navigateur()};
+        if (u.nom == chemin) {
+            std::string programme = navigateur();
+            trace("PROG=" + programme);
+            return {os::quoted(u.adresse), std::move(programme)};
+        }
     std::string programme = m_système.shell.find_executable(chemin).value_or("");
     if (text::lower(text::extension_of(programme)) == ".dll")
         programme = navigateur();
@@ -118,17 +145,28 @@ bool Coquille::activer_application(std::string_view nom)
         return false;
     suit_les_programmes();
     os::Desktop& bureau = m_système.bureau;
+    auto fenêtre = [](const ProcessCréé& p) { return std::to_string(os::low_bits(p.fenêtre)); };
     for (const ProcessCréé& p : process_créé) {
         if (p.nom != nom)
             continue;
+        trace("activer_application1 " + std::string(nom) + " " + fenêtre(p));
         fin_de_l_attente();
+        trace("activer_application2");
         // A window that has gone leaves the older program of that name.
         if (p.fenêtre == os::WindowId::none || !bureau.restore(p.fenêtre))
             continue;
         bureau.activate(p.fenêtre); // Windows may decline to give the foreground: no failure.
         bureau.keep_on_top(p.fenêtre);
+        trace("activer_application3");
         return true;
     }
+    // Without restoring, activating a window that has gone fails just the same.
+    trace("activer_application " + std::string(nom));
+    for (const ProcessCréé& p : process_créé)
+        if (p.nom == nom) {
+            trace("activer_application1a " + std::string(nom) + " " + fenêtre(p));
+            la_trace("ok window active");
+        }
     return false;
 }
 

@@ -340,8 +340,8 @@ private:
     void oublie_le_programme(os::WindowId fenêtre);
     /// Takes a window off the list of other windows to close.
     void oublie_de_la_liste(os::WindowId fenêtre);
-    /// Minimises every visible titled window but the desktop's own.
-    void rapetisse_tout();
+    /// Minimises every visible titled window but the desktop's own; a launch's pass traces what it sees.
+    void rapetisse_tout(bool au_lancement = false);
     std::int64_t m_prochain_passage = 0;
     void tes_déductions();
     /// The assistant's name followed by a name: a program, document or shortcut of the library, or an
