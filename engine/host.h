@@ -22,13 +22,24 @@ struct ChampDuDialogue {
     std::string libellé;
     GenreQuestion genre = GenreQuestion::booléenne;
     std::vector<std::string> choix; ///< For a symbolic entity; the texts of its possible values.
+
+    friend bool operator==(const ChampDuDialogue&, const ChampDuDialogue&) = default;
 };
 
-/// What the run-time procedure dialog shows. Its fields are laid out by the shell's window library.
+/// A parameter entity shown above the inputs, with the text of its known value.
+struct InformationDuDialogue {
+    std::string libellé;
+    std::string valeur;
+    /// The width of the value's field, in dialog units: narrow for yes or no and for numbers.
+    int largeur = 150;
+
+    friend bool operator==(const InformationDuDialogue&, const InformationDuDialogue&) = default;
+};
+
+/// What the run-time procedure dialog shows; `disposition_du_dialogue` lays it out.
 struct DialogueProcédure {
     std::string titre;
-    /// The parameter entities, each with the text of its value, shown above the inputs.
-    std::vector<std::pair<std::string, std::string>> informations;
+    std::vector<InformationDuDialogue> informations;
     std::vector<ChampDuDialogue> champs;
     std::string confirmer;
     std::string annuler;

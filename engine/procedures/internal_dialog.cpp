@@ -12,13 +12,20 @@ namespace kavel::engine {
 
 namespace {
 
-std::optional<std::string> texte_montré(Consultation& c, const Valeur& valeur)
+/// The text of a known value as the dialog shows it, with the width of its field.
+std::optional<InformationDuDialogue> valeur_montrée(Consultation& c, const Valeur& valeur)
 {
+    const auto montrée = [](std::optional<std::string> texte,
+                            int largeur) -> std::optional<InformationDuDialogue> {
+        if (!texte)
+            return std::nullopt;
+        return InformationDuDialogue{.valeur = std::move(*texte), .largeur = largeur};
+    };
     switch (valeur.forme()) {
-    case Forme::v: return le_wxy(c, 1014);
-    case Forme::f: return le_wxy(c, 1004);
-    case Forme::sy: return base(c).texte(valeur.symbole());
-    case Forme::r: return text::real_text(valeur.réel());
+    case Forme::v: return montrée(le_wxy(c, 1014), 38);
+    case Forme::f: return montrée(le_wxy(c, 1004), 38);
+    case Forme::sy: return montrée(base(c).texte(valeur.symbole()), 150);
+    case Forme::r: return montrée(text::real_text(valeur.réel()), 51);
     default: return std::nullopt;
     }
 }
@@ -61,16 +68,17 @@ std::optional<DialogueProcédure> description_du_dialogue(Consultation& c, const
         const EntitéRef* e = std::get_if<EntitéRef>(&paramètre);
         if (e == nullptr || !base(c).holds(*e))
             return std::nullopt;
-        std::optional<std::string> texte;
+        std::optional<InformationDuDialogue> information;
         const auto& b = c.mémoire.consultation.b;
         for (const auto id : b.ids_with(*e)) {
-            texte = texte_montré(c, b.find(id)->valeur);
-            if (texte)
+            information = valeur_montrée(c, b.find(id)->valeur);
+            if (information)
                 break;
         }
-        if (!texte)
+        if (!information)
             return std::nullopt;
-        dialogue.informations.emplace_back(base(c).entité(*e).nom, *texte);
+        information->libellé = base(c).entité(*e).nom;
+        dialogue.informations.push_back(std::move(*information));
     }
     for (const EntitéRef e : p.résultats) {
         if (!base(c).holds(e))

@@ -223,15 +223,23 @@ règle("mineur",[inf("âge",r(18))],[vr("Vous êtes mineur.")])
 """
 
 
-def test_the_run_time_dialog_of_a_base_stores_what_the_user_gives(product):
+def start_with_base(product, name, source):
     prepare(product)
     product.start("kvparole.exe")
     product.window(text="Kavel parole")
-    compile_base(product, "fiche", FORM)
-    product.start("kavlexpl.exe", "fiche")
+    compile_base(product, name, source)
+    product.start("kavlexpl.exe", name)
+
+
+def run_time_dialog(product, title):
     # Owned by the bubble, so not a top-level window of its own.
-    dialog = harness.wait_for(lambda: next((w for w in product.windows()
-                                            if w.text == "Saisie de FICHE" and w.visible), None), "the dialog")
+    return harness.wait_for(lambda: next((w for w in product.windows() if w.text == title and w.visible), None),
+                            title)
+
+
+def test_the_run_time_dialog_of_a_base_stores_what_the_user_gives(product):
+    start_with_base(product, "fiche", FORM)
+    dialog = run_time_dialog(product, "Saisie de FICHE")
     choice = product.wait_for_control(dialog, 501, lambda c: c.items == ["OUI", "NON"], "the yes-or-no list")
     product.click(choice)
     product.key("Down", "Return")
@@ -242,6 +250,32 @@ def test_the_run_time_dialog_of_a_base_stores_what_the_user_gives(product):
     product.click(product.control(dialog, 101))
     harness.wait_for(lambda: "Vous êtes majeur." in spoken(product), "what follows from the answers")
     assert Bubble(product).look().lines(DEDUCTION)
+
+
+LEFT_ALONE = """
+entité("adulte","b","i",[])
+entité("âge","r","i",[])
+entité("Rien n'a été saisi.","b","a",[])
+règle("fiche",[],[proc("ùfiche",[],["adulte"])])
+règle("suite",[],[proc("ùsuite",[],["âge"])])
+règle("fin",[],[vr("Rien n'a été saisi.")])
+"""
+
+
+def test_the_run_time_dialog_left_by_escape_or_cancel_stores_nothing(product):
+    start_with_base(product, "laisse", LEFT_ALONE)
+    first = run_time_dialog(product, "Saisie de FICHE")
+    choice = product.wait_for_control(first, 501, lambda c: c.items == ["OUI", "NON"], "the yes-or-no list")
+    product.click(choice)
+    product.key("Down", "Return", "Escape")
+    harness.wait_for(lambda: not any(w.text == "Saisie de FICHE" for w in product.windows()), "Escape to close it")
+    second = run_time_dialog(product, "Saisie de SUITE")
+    product.click(product.wait_for_control(second, 501, lambda c: True, "the number field"))
+    product.type("42")
+    product.click(product.control(second, 102))
+    harness.wait_for(lambda: "Rien n'a été saisi." in spoken(product), "the consultation to go on")
+    stored = [line for line in trace(product) if line.startswith(("maj ins base adulte", "maj ins base âge"))]
+    assert stored == []
 
 
 def height(product):

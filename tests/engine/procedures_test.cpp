@@ -1,6 +1,7 @@
 #include "tests/engine/engine_fixture.h"
 
 #include "engine/engine.h"
+#include "engine/procedures/dialog_layout.h"
 #include "engine/procedures/procedures.h"
 
 // Procedure conclusions: the files exchanged with an outside procedure, what runs once, and the built-in
@@ -235,7 +236,8 @@ TEST_F(InternalDialog, DescribesTheKnownParametersAndTheEntitiesToAskFor)
     const auto dialogue = engine::description_du_dialogue(c(), procédure());
     ASSERT_TRUE(dialogue);
     EXPECT_EQ(dialogue->titre, "Procédure FICHE");
-    EXPECT_EQ(dialogue->informations, (std::vector<std::pair<std::string, std::string>>{{"x", "OUI"}}));
+    EXPECT_EQ(dialogue->informations,
+              (std::vector<engine::InformationDuDialogue>{{.libellé = "x", .valeur = "OUI", .largeur = 38}}));
     ASSERT_EQ(dialogue->champs.size(), 4u);
     EXPECT_EQ(dialogue->champs[0].genre, engine::GenreQuestion::symbolique);
     EXPECT_TRUE(dialogue->champs[0].choix.empty());
@@ -259,6 +261,59 @@ TEST_F(InternalDialog, StoresWhatReadsAsAValueAndATypedTextIsTheSameSymbolAgain)
               (std::vector<std::string>{"# x=v", "# nom=rouge", "# ok=v", "# couleur=vert"}));
     EXPECT_EQ(c().base->contents().symboles.size(), symboles) << "rouge was already a symbol of the base";
     EXPECT_TRUE(c().mémoire.consultation.contradiction.empty());
+}
+
+TEST(DialogLayout, PlacesTheKnownValuesTheLineTheButtonsAndTheInputs)
+{
+    using engine::GenreQuestion;
+    const engine::DialogueProcédure d{
+        .titre = "Saisie de FICHE",
+        .informations = {{.libellé = "x", .valeur = "OUI", .largeur = 38},
+                         {.libellé = "y", .valeur = "2.5", .largeur = 51}},
+        .champs = {{.libellé = "oui", .genre = GenreQuestion::booléenne, .choix = {"OUI", "NON"}},
+                   {.libellé = "couleur",
+                    .genre = GenreQuestion::symbolique,
+                    .choix = {"rouge", "vert", "bleu"}},
+                   {.libellé = "nom", .genre = GenreQuestion::symbolique}},
+        .confirmer = "Valider",
+        .annuler = "Annuler"};
+    const auto l = engine::disposition_du_dialogue(d);
+    EXPECT_EQ(l.cadre, (os::Rect{5, 15, 350, 121}));
+    std::vector<std::pair<int, os::Rect>> placés;
+    for (const auto& é : l.éléments)
+        placés.emplace_back(é.identifiant, é.rectangle);
+    const std::vector<std::pair<int, os::Rect>> attendus{
+        {0, {5, 5, 190, 13}},       {0, {193, 3, 231, 13}},    {0, {5, 18, 190, 26}},
+        {0, {193, 16, 244, 26}},    {0, {0, 31, 395, 32}},     {101, {43, 86, 142, 101}},
+        {102, {192, 86, 291, 101}}, {10, {5, 38, 186, 46}},    {501, {193, 36, 231, 74}},
+        {10, {5, 52, 186, 60}},     {502, {193, 50, 333, 94}}, {10, {5, 66, 186, 74}},
+        {503, {193, 64, 343, 74}}};
+    EXPECT_EQ(placés, attendus);
+    EXPECT_EQ(l.éléments[5].texte, "Valider");
+    EXPECT_EQ(l.éléments[10].choix, (std::vector<std::string>{"rouge", "vert", "bleu"}));
+    EXPECT_EQ(l.éléments[12].genre, engine::GenreÉlément::saisie);
+
+    // A lone number: the line at the top, the buttons below its one row.
+    const auto seul = engine::disposition_du_dialogue(
+        {.champs = {{.libellé = "âge", .genre = GenreQuestion::réelle}}, .confirmer = "V", .annuler = "A"});
+    EXPECT_EQ(seul.cadre.bottom, 69);
+    EXPECT_EQ(seul.éléments.back().rectangle, (os::Rect{193, 10, 242, 20}));
+    EXPECT_EQ(seul.éléments[1].rectangle.top, 34);
+}
+
+TEST(DialogLayout, KeepsTheButtonsBelowTheLastOfManyRows)
+{
+    for (const int m : {15, 16, 30}) {
+        const engine::DialogueProcédure d{
+            .champs = std::vector<engine::ChampDuDialogue>(
+                static_cast<std::size_t>(m), {.libellé = "n", .genre = engine::GenreQuestion::réelle})};
+        const auto l = engine::disposition_du_dialogue(d);
+        const int boutons = l.éléments[1].rectangle.top;
+        EXPECT_GE(boutons, l.éléments.back().rectangle.bottom) << m;
+        if (m == 15) {
+            EXPECT_EQ(boutons, 5 + 13 * 15 + 16) << "unchanged up to fifteen rows";
+        }
+    }
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "voiceshell/ui/bubble_window.h"
+#include "voiceshell/ui/procedure_dialog.h"
 
 #include <windows.h>
 
-#include "platform/text/real.h"
 #include "platform/win32/ui/controls.h"
 #include "platform/win32/ui/cursor.h"
-#include "platform/win32/ui/dialogs.h"
 #include "platform/win32/ui/library.h"
 #include "platform/win32/ui/note_box.h"
 #include "platform/win32/ui/window.h"
@@ -326,92 +325,7 @@ std::optional<os::Started> FenêtreBulle::démarre(const os::Command& commande)
 
 engine::RéponsesDuDialogue FenêtreBulle::dialogue_procédure(const engine::DialogueProcédure& d)
 {
-    // In dialog units: the known values above a line, the fields below it, then the buttons.
-    constexpr int id_confirmer = 101, id_annuler = 102, id_libellé = 10, premier_champ = 501;
-    const int p = static_cast<int>(d.informations.size());
-    const int m = static_cast<int>(d.champs.size());
-    const int ys = 5 + 13 * p;
-    const int yb = ys + 13 * m + 16;
-    ui::DialogSpec spec{.title = d.titre, .position = {5, 15}, .size = {345, yb + 20}, .close_box = true};
-    for (int k = 0; k < p; ++k) {
-        const auto& [libellé, valeur] = d.informations[static_cast<std::size_t>(k)];
-        const int y = 5 + 13 * k;
-        // A number takes a narrow field, any other value a wide one.
-        const int largeur = text::parse_real(valeur) ? 51 : 150;
-        spec.controls.push_back(
-            {.kind = ui::ControlKind::label, .rect = {5, y, 190, y + 8}, .text = libellé});
-        spec.controls.push_back({.kind = ui::ControlKind::edit,
-                                 .rect = {193, y - 2, 193 + largeur, y + 8},
-                                 .text = valeur,
-                                 .border = true,
-                                 .read_only = true});
-    }
-    spec.controls.push_back({.kind = ui::ControlKind::separator, .rect = {0, ys, 395, ys + 1}});
-    spec.controls.push_back({.kind = ui::ControlKind::button,
-                             .id = id_confirmer,
-                             .rect = {43, yb, 142, yb + 15},
-                             .text = d.confirmer,
-                             .tab_stop = true});
-    spec.controls.push_back({.kind = ui::ControlKind::button,
-                             .id = id_annuler,
-                             .rect = {192, yb, 291, yb + 15},
-                             .text = d.annuler,
-                             .tab_stop = true});
-    for (int i = 1; i <= m; ++i) {
-        const engine::ChampDuDialogue& champ = d.champs[static_cast<std::size_t>(i - 1)];
-        const int t = ys + 14 * i - 7;
-        spec.controls.push_back({.kind = ui::ControlKind::label,
-                                 .id = id_libellé,
-                                 .rect = {5, t, 186, t + 8},
-                                 .text = champ.libellé});
-        ui::ControlSpec saisie{.id = premier_champ + i - 1, .tab_stop = true};
-        const auto n = static_cast<int>(champ.choix.size());
-        switch (champ.genre) {
-        case engine::GenreQuestion::booléenne:
-            saisie.kind = ui::ControlKind::drop_down;
-            saisie.rect = {193, t - 2, 231, t + 36};
-            break;
-        case engine::GenreQuestion::symbolique:
-            if (n == 0) {
-                saisie.kind = ui::ControlKind::edit;
-                saisie.border = true;
-                saisie.rect = {193, t - 2, 343, t + 8};
-            } else {
-                saisie.kind = ui::ControlKind::drop_down;
-                saisie.rect = {193, t - 2, 333, t + 10 + 8 * (n + 1)};
-            }
-            break;
-        case engine::GenreQuestion::réelle:
-            saisie.kind = ui::ControlKind::edit;
-            saisie.border = true;
-            saisie.rect = {193, t - 2, 242, t + 8};
-            break;
-        }
-        spec.controls.push_back(saisie);
-    }
-
-    engine::RéponsesDuDialogue réponses;
-    ui::run_dialog(m_app, m_fenêtre, spec, [&](ui::Window w, const ui::Event& e) {
-        if (std::holds_alternative<ui::Created>(e)) {
-            for (int i = 0; i < m; ++i)
-                for (const std::string& choix : d.champs[static_cast<std::size_t>(i)].choix)
-                    ui::drop_down_add(w.child(premier_champ + i), choix);
-            if (m > 0)
-                w.child(premier_champ).focus();
-            return true;
-        }
-        const auto* n = std::get_if<ui::ControlNotice>(&e);
-        if (!n || n->code != ui::notices::clicked || (n->id != id_confirmer && n->id != id_annuler))
-            return false;
-        if (n->id == id_confirmer) {
-            réponses.emplace();
-            for (int i = 0; i < m; ++i)
-                réponses->push_back(w.child(premier_champ + i).text());
-        }
-        w.destroy();
-        return true;
-    });
-    return réponses;
+    return ui_bulle::dialogue_procédure(m_app, m_fenêtre, d);
 }
 
 } // namespace kavel::voiceshell::ui_bulle

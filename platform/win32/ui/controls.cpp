@@ -40,7 +40,7 @@ unsigned long control_style(const ControlSpec& spec)
     if (spec.vertical_scroll)
         style |= WS_VSCROLL;
     switch (spec.kind) {
-    case ControlKind::label: style |= SS_LEFT; break;
+    case ControlKind::label: style |= spec.no_wrap ? SS_LEFTNOWORDWRAP : SS_LEFT; break;
     case ControlKind::centred_label: style |= SS_CENTER; break;
     case ControlKind::button: style |= BS_PUSHBUTTON; break;
     case ControlKind::picture_button: style |= BS_OWNERDRAW; break;

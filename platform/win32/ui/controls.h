@@ -40,7 +40,8 @@ struct ControlSpec {
     bool sorted = false;    ///< A list that keeps its lines in alphabetical order.
     bool multiline = false; ///< An edit field of several lines.
     bool read_only = false;
-    int line_height = 0; ///< The lines of a drawn list; 0 for the height of the parent's font.
+    bool no_wrap = false; ///< A label kept on one line.
+    int line_height = 0;  ///< The lines of a drawn list; 0 for the height of the parent's font.
 };
 
 /// The control takes its parent's font. With a handler, that handler sees the control's own events first.

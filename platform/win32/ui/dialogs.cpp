@@ -60,6 +60,8 @@ std::vector<WORD> dialog_template(const DialogSpec& spec)
     DWORD style = WS_POPUP | WS_CAPTION | WS_VISIBLE | DS_SETFONT | DS_MODALFRAME;
     if (spec.close_box)
         style |= WS_SYSMENU;
+    if (spec.sizing_border)
+        style |= WS_THICKFRAME;
     put_dword(out, style);
     put_dword(out, 0);
     out.push_back(static_cast<WORD>(spec.controls.size()));

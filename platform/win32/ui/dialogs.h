@@ -17,6 +17,7 @@ struct DialogSpec {
     os::Point position;
     os::Size size;
     bool close_box = false;
+    bool sizing_border = false;
     /// In the order of creation, which is also the order of the Tab key.
     std::vector<ControlSpec> controls;
 };
