@@ -18,6 +18,8 @@ struct Reprise {
     std::vector<Compteurs> compteurs;
     FaitsConsultation mémoire;
     facts::Table<Nommé> déduc;
+    /// Given to a question, rather than set by a proposition or a change of answers.
+    bool question = true;
 };
 
 /// What a sub-expertise call keeps of its caller, to come back to it exactly as it was.

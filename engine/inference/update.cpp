@@ -167,9 +167,7 @@ void retire_valeurs(Consultation& c, EntitéRef e)
         b.retract(b.ids_with(e).front());
 }
 
-} // namespace
-
-void maj_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source)
+void maj_base0(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source)
 {
     auto& mc = c.mémoire.consultation;
     if (!mc.faire_appel_expertise.empty() || !mc.faire_retour_expertise.empty()) {
@@ -204,8 +202,6 @@ void maj_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origi
     if (même_base(c, génération))
         maj_base1(c, e, valeur, origine);
 }
-
-namespace {
 
 void insère_base0(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source)
 {
@@ -250,20 +246,18 @@ void insère_base0(Consultation& c, EntitéRef e, const Valeur& valeur, Origine 
     insère_base1(c, e, valeur, origine, source, true);
 }
 
-} // namespace
-
-void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source)
+/// Inserts a value of the user's origin, keeping the consultation as it was before it, to come back to it.
+template<class Insertion>
+void avec_reprise(Consultation& c, EntitéRef e, const Valeur& valeur, bool question, Insertion insertion)
 {
-    if (origine != Origine::i || !c.base || !c.base->holds(e)) {
-        insère_base0(c, e, valeur, origine, source);
-        return;
-    }
-    // The user's answer: keep the consultation as it was before it, to come back to it.
-    Reprise reprise{
-        {e, valeur}, c.base->tous_les_compteurs(), c.mémoire.consultation, c.mémoire.assistant.déduc};
+    Reprise reprise{{e, valeur},
+                    c.base->tous_les_compteurs(),
+                    c.mémoire.consultation,
+                    c.mémoire.assistant.déduc,
+                    question};
     const auto génération = c.génération;
     const std::size_t rang = c.reprises.size();
-    insère_base0(c, e, valeur, origine, source);
+    insertion();
     if (!même_base(c, génération))
         return;
     const Connue* connue = trouve_base(c, e);
@@ -272,6 +266,27 @@ void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine o
     if (connue != nullptr && connue->origine == Origine::i && !déjà)
         c.reprises.insert(c.reprises.begin() + static_cast<std::ptrdiff_t>(std::min(rang, c.reprises.size())),
                           std::move(reprise));
+}
+
+} // namespace
+
+void maj_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source)
+{
+    if (origine != Origine::i || !c.base || !c.base->holds(e)) {
+        maj_base0(c, e, valeur, origine, source);
+        return;
+    }
+    // Set by a proposition or by a change of answers: it can be taken back like an answer.
+    avec_reprise(c, e, valeur, false, [&] { maj_base0(c, e, valeur, origine, source); });
+}
+
+void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source)
+{
+    if (origine != Origine::i || !c.base || !c.base->holds(e)) {
+        insère_base0(c, e, valeur, origine, source);
+        return;
+    }
+    avec_reprise(c, e, valeur, true, [&] { insère_base0(c, e, valeur, origine, source); });
 }
 
 /// When the differences leave one possible value, it is deduced by elimination.

@@ -4,8 +4,12 @@
 #include "engine/revision/revision.h"
 #include "engine/texts/deduction_lines.h"
 #include "engine/texts/messages.h"
+#include "engine/values/equivalence.h"
 
 #include <algorithm>
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
 
 // Taking back or changing an answer. Each answer of the user keeps the consultation as it stood just before
 // it (`Reprise`); going back over an answer returns to that state and gives the later answers again. So
@@ -93,27 +97,126 @@ void rapporte_l_annulation(Consultation& c, const Connue& réponse)
     écrire1(c, " - ", base(c).entité(réponse.entité).nom, réponse.valeur, réponse.entité);
 }
 
+/// A value that the system set stays: taking it back only removes the undetermined answers given for it and
+/// reports it as undetermined. What follows from it would follow again, since it keeps its value.
+bool annule_valeur_système(Consultation& c, EntitéRef e)
+{
+    const auto& b = c.mémoire.consultation.b;
+    if (b.first([&](const Connue& k) { return k.entité == e && k.origine == Origine::c; }) == nullptr)
+        return false;
+    c.mémoire.consultation.réponse_indéterminée.retract_all(
+        [&](const SurEntité& r) { return r.entité == e; });
+    ajouter_ligne(c, "", ref_bidon);
+    écrire1(c, " - ", base(c).entité(e).nom, Valeur::ind(), e);
+    return true;
+}
+
 bool retirée(const Consultation& c, const Connue& avant)
 {
     return !trouve_base_valeur(c, avant.entité, avant.valeur);
 }
 
-/// What the reasoning had concluded before going back and no longer holds: each such entity waits to be
-/// derived again, and the values of the entities whose option text is "m" or "a" are reported.
-void rapporte_les_retraits(Consultation& c, const std::vector<Connue>& avant)
+/// The rules whose premises use the entity, each once, in the reverse order of their first appearance in
+/// its candidate list; a difference still held that never reached the known values keeps its rules out.
+std::vector<RègleRef> règles_dépendantes(const Consultation& c, EntitéRef e)
 {
-    std::vector<EntitéRef> vues;
-    for (const Connue& k : avant) {
-        if (k.origine == Origine::i || k.source == ref_bidon || k.source == ref_externe || !retirée(c, k))
-            continue;
-        if (std::ranges::find(vues, k.entité) != vues.end())
-            continue;
-        vues.push_back(k.entité);
-        if (trouve_base(c, k.entité) == nullptr)
-            c.mémoire.consultation.entité_arrière_pur_réserve.append({k.entité});
-        const Entité& entité = base(c).entité(k.entité);
+    const auto& mc = c.mémoire.consultation;
+    std::vector<RègleRef> règles;
+    for (const Groupe& g : base(c).entité(e).candidates) {
+        if (g.prémisse.is(Forme::di)) {
+            const auto tenue = [&](const Différence& d) {
+                return d.entité == g.prémisse.entité() && d.valeur == g.prémisse.opérande() &&
+                       !mc.ds_ajouté_à_b.contains(d);
+            };
+            if (mc.ds.first(tenue) != nullptr)
+                continue;
+        }
+        règles.insert(règles.end(), g.règles.begin(), g.règles.end());
+    }
+    return une_seule_fois_présents(règles);
+}
+
+/// The entities that the rule's conclusions are about, in their order.
+std::vector<EntitéRef> entités_conclues(const Consultation& c, RègleRef r)
+{
+    std::vector<EntitéRef> entités;
+    for (const Valeur& k : base(c).règle(r).conclusions) {
+        if (k.is(Forme::proc)) {
+            const auto& résultats = k.procédure().résultats;
+            entités.insert(entités.end(), résultats.begin(), résultats.end());
+        } else if (const auto a = équivalence(c, r, k);
+                   a && a->entité != ref_bidon && base(c).holds(a->entité)) {
+            entités.push_back(a->entité);
+        }
+    }
+    return entités;
+}
+
+/// What the reasoning had concluded before going back and no longer holds: each such entity waits to be
+/// derived again, and the values of the entities whose option text is "m" or "a" are reported. They come in
+/// the order in which the revision reaches them: from the answers taken back or changed, through the rules
+/// that use each entity, to what those rules concluded, first reached first; any other after, in the order
+/// in which they were known.
+void rapporte_les_retraits(Consultation& c, const std::vector<Connue>& avant,
+                           const std::vector<EntitéRef>& départs)
+{
+    std::unordered_map<EntitéRef, const Connue*> retraits;
+    for (const Connue& k : avant)
+        if (k.origine != Origine::i && k.source != ref_bidon && k.source != ref_externe && retirée(c, k))
+            retraits.try_emplace(k.entité, &k);
+    std::vector<EntitéRef> ordre;
+    std::unordered_set<EntitéRef> atteintes(départs.begin(), départs.end());
+    std::deque<EntitéRef> file(départs.begin(), départs.end());
+    std::unordered_set<RègleRef> revues;
+    while (!file.empty()) {
+        const EntitéRef e = file.front();
+        file.pop_front();
+        for (const RègleRef r : règles_dépendantes(c, e)) {
+            if (!revues.insert(r).second)
+                continue;
+            for (const EntitéRef conclue : entités_conclues(c, r)) {
+                if (!atteintes.insert(conclue).second)
+                    continue;
+                file.push_back(conclue);
+                if (retraits.contains(conclue))
+                    ordre.push_back(conclue);
+            }
+        }
+    }
+    for (const Connue& k : avant)
+        if (retraits.contains(k.entité) && std::ranges::find(ordre, k.entité) == ordre.end())
+            ordre.push_back(k.entité);
+    for (const EntitéRef e : ordre) {
+        if (trouve_base(c, e) == nullptr)
+            c.mémoire.consultation.entité_arrière_pur_réserve.append({e});
+        const Entité& entité = base(c).entité(e);
         if (entité.option == "m" || entité.option == "a")
-            écrire1(c, " - ", std::string(entité.nom), k.valeur, k.entité);
+            écrire1(c, " - ", std::string(entité.nom), retraits.at(e)->valeur, e);
+    }
+}
+
+/// Whether a rule of the base concludes the procedure that declared this restart.
+bool conclue_par_une_règle(const Consultation& c, const Réinitialisation& r)
+{
+    for (const Règle& règle : base(c).contents().règles)
+        for (const Valeur& k : règle.conclusions)
+            if (k.is(Forme::proc) && k.procédure().nom == r.nom && k.procédure().paramètres == r.paramètres &&
+                k.procédure().résultats == r.résultats)
+                return true;
+    return false;
+}
+
+/// An automatic restart that the revision has undone no longer stands: its file goes with it.
+void oublie_les_réinitialisations(Consultation& c, const std::vector<Réinitialisation>& avant)
+{
+    const auto& restantes = c.mémoire.consultation.réinitialisation_auto;
+    for (const Réinitialisation& r : avant) {
+        if (restantes.contains(r) || !conclue_par_une_règle(c, r))
+            continue;
+        c.mémoire.consultation.fin_de_consultation_provoquée.retire_tous();
+        c.mémoire.consultation.fin_de_consultation.retire_tous();
+        c.hôte.fichiers().remove("reinit.don"); // In the current folder.
+        return;
     }
 }
 
@@ -157,6 +260,8 @@ bool déclenche_modifications(Consultation& c)
     mc.entité_déjà_annulée.clear();
 
     const std::vector<Connue> avant = valeurs_connues(c);
+    const std::vector<Réinitialisation> réinitialisations = mc.réinitialisation_auto.all();
+    std::vector<EntitéRef> départs;
     for (const Affectation& m : *liste) {
         const Connue* connue = trouve_base(c, m.entité);
         if (connue == nullptr)
@@ -164,9 +269,14 @@ bool déclenche_modifications(Consultation& c)
         if (m.valeur.is(Forme::annulé)) {
             if (rang_de(c, m.entité))
                 rapporte_l_annulation(c, *connue);
+            else
+                annule_valeur_système(c, m.entité);
         } else if (change(c, m)) {
             rapporte_le_changement(c, m.entité, connue->valeur, m.valeur);
+        } else {
+            continue;
         }
+        départs.push_back(m.entité);
     }
 
     // The earliest answer that changes or goes decides how far back the consultation returns.
@@ -200,7 +310,8 @@ bool déclenche_modifications(Consultation& c)
         insère_modification(c, m);
     if (!c.base)
         return false;
-    rapporte_les_retraits(c, avant);
+    rapporte_les_retraits(c, avant, départs);
+    oublie_les_réinitialisations(c, réinitialisations);
     chainage_arrière_pur_partiel(c);
     if (!c.base)
         return false;
@@ -215,10 +326,13 @@ bool annulation(Consultation& c, EntitéRef e)
         return false;
     auto& mc = c.mémoire.consultation;
     mc.contradiction.retract_all([&](const Contradiction& k) { return k.entité == e; });
+    if (annule_valeur_système(c, e))
+        return true;
     const auto rang = rang_de(c, e);
     if (!rang)
         return false;
     const std::vector<Connue> avant = valeurs_connues(c);
+    const std::vector<Réinitialisation> réinitialisations = mc.réinitialisation_auto.all();
     if (const Connue* réponse = trouve_base(c, e))
         rapporte_l_annulation(c, *réponse);
     std::vector<Affectation> réponses = revient_à(c, *rang);
@@ -226,8 +340,10 @@ bool annulation(Consultation& c, EntitéRef e)
     mc.entité_arrière_pur_réserve.append({e});
     réponses.erase(réponses.begin());
     redonne(c, réponses);
-    if (c.base)
-        rapporte_les_retraits(c, avant);
+    if (!c.base)
+        return true;
+    rapporte_les_retraits(c, avant, {e});
+    oublie_les_réinitialisations(c, réinitialisations);
     return true;
 }
 
@@ -248,7 +364,8 @@ std::vector<EntitéRef> réponses_données(const Consultation& c)
     std::vector<EntitéRef> entités;
     entités.reserve(c.reprises.size());
     for (const Reprise& r : c.reprises)
-        entités.push_back(r.réponse.entité);
+        if (r.question)
+            entités.push_back(r.réponse.entité);
     return entités;
 }
 

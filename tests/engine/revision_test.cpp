@@ -171,5 +171,74 @@ TEST_F(Revision, ModificationPreparesTheQuestionAgainWithoutPuttingIt)
     EXPECT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce qu'a ?");
 }
 
+TEST_F(Revision, AValueSetByAPropositionIsTakenBackWithWhatItLedTo)
+{
+    démarre(base_révision);
+    engine::traite_proposition(c(), "a");
+    engine::chainage_avant_pur_simple(c());
+    const auto a = entité("a"), z = entité("z");
+    ASSERT_NE(c().mémoire.consultation.b.first_with(z), nullptr);
+    EXPECT_TRUE(engine::réponses_données(c()).empty()) << "going back walks the answers to questions only";
+    ASSERT_TRUE(engine::annulation(c(), a));
+    EXPECT_EQ(c().mémoire.consultation.b.first_with(a), nullptr);
+    EXPECT_EQ(c().mémoire.consultation.b.first_with(z), nullptr);
+}
+
+TEST_F(Revision, ASystemValueStaysWhenTakenBackAndIsReportedUndetermined)
+{
+    démarre(base_révision);
+    const auto z = entité("z");
+    auto& mc = c().mémoire.consultation;
+    mc.b.append({z, Valeur::v(), engine::Origine::c, engine::ref_bidon});
+    mc.réponse_indéterminée.append({z});
+    const std::size_t début = session.sortie.size();
+    ASSERT_TRUE(engine::annulation(c(), z));
+    EXPECT_EQ(mc.b.first_with(z)->valeur, Valeur::v());
+    EXPECT_TRUE(mc.réponse_indéterminée.empty());
+    const auto lignes = sortie_après(session, début);
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_EQ(lignes[0], "");
+    EXPECT_TRUE(lignes[1].starts_with(" - ") && lignes[1].find('z') != std::string::npos) << lignes[1];
+    EXPECT_TRUE(mc.entité_déjà_annulée.empty());
+    EXPECT_TRUE(mc.entité_arrière_pur_réserve.empty());
+}
+
+TEST_F(Revision, WithdrawnValuesComeInTheOrderTheRevisionReachesThem)
+{
+    // p is deduced before q, but the rules that use a are revised last first, so q goes first.
+    démarre(R"(
+entité("a","b","d",[])
+entité("p","b","a",[])
+entité("q","b","a",[])
+entité("r","b","a",[])
+entité("fin","b","a",[])
+règle("RA",[vr("a")],[vr("p")])
+règle("RB",[vr("a")],[vr("q")])
+règle("RP",[vr("p")],[vr("r")])
+règle("RF",[vr("q"),vr("r")],[vr("fin")])
+proposition("fin ?")
+)");
+    ASSERT_TRUE(session.répond("OUI"));
+    const std::size_t début = session.sortie.size();
+    ASSERT_TRUE(engine::annulation(c(), entité("a")));
+    EXPECT_EQ(sortie_après(session, début),
+              (std::vector<std::string>{"", " - a", " - q", " - p", " - fin", " - r"}));
+}
+
+TEST_F(Revision, UndoingAnAutomaticRestartDeletesItsFile)
+{
+    démarre(R"(
+entité("a","b","d",[])
+entité("fin","b","a",[])
+règle("R",[vr("a")],[proc("ùvide",[],[]),vr("fin")])
+proposition("fin ?")
+)");
+    ASSERT_TRUE(session.répond("OUI"));
+    c().mémoire.consultation.réinitialisation_auto.append({"\xF9vide", {}, {}});
+    files.add_file("C:\\Kavel\\reinit.don", "x");
+    ASSERT_TRUE(engine::annulation(c(), entité("a")));
+    EXPECT_FALSE(files.content("C:\\Kavel\\reinit.don"));
+}
+
 } // namespace
 } // namespace kavel::testing
