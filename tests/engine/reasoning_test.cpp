@@ -170,5 +170,17 @@ TEST_F(Reasoning, AGoalTooDeepIsARuntimeError)
     EXPECT_THROW(démarre(chaîne(200)), RuntimeError);
 }
 
+TEST_F(Reasoning, AGoalPastTheLimitIsARuntimeErrorOnTheProgramsStack)
+{
+    const auto trop_profond = [&] {
+        EXPECT_THROW(démarre(chaîne(c().profondeur_maximale + 10)), RuntimeError);
+    };
+#ifdef _WIN32
+    trop_profond(); // The main thread has the programs' stack.
+#else
+    avec_grande_pile(trop_profond);
+#endif
+}
+
 } // namespace
 } // namespace kavel::testing
