@@ -130,6 +130,28 @@ TEST(ListsReadAloud, AListGoesToTheListReaderWithTheTaskWindowToReturnTo)
     EXPECT_EQ(b.bureau.textes[b.bureau.transit], "Cette liste est vide");
 }
 
+TEST(ListsReadAloud, FolderShortcutsComeByFolderInAlphabeticalOrderAndOnlyWhenSelected)
+{
+    Banc b;
+    b.coquille.vocabulaire().expr_min.append(
+        {"kavel commande", "", "Kavel mes dossiers", "", "Kavel liste Dossiers"});
+    b.fichiers.add_file("C:\\Kavel\\liste.exe");
+    library::BiblioCtx& l = b.coquille.bibliothèque();
+    l.lnk_dossier.append({"Jeux", "\x95\x95\x95Solitaire", "C:\\SOL.EXE", "", ""});
+    l.lnk_dossier.append({"Jeux", "Caché", "C:\\CACHE.EXE", "", ""});
+    l.lnk_dossier.append({"Bureau", "\x95\x95\x95Tableur", "C:\\TAB.EXE", "", ""});
+    l.lnk_dossier.append({"Jeux",
+                          "\x95\x95\x95"
+                          "Dames",
+                          "C:\\DAMES.EXE", "", ""});
+    l.lnk_dossier.append({"bureau", "\x95\x95\x95Notes", "C:\\NOTES.EXE", "", ""});
+    EXPECT_THAT(liste_dossiers(l), ElementsAre("Tableur", "Notes", "Solitaire", "Dames"));
+
+    b.coquille.interprète("Kavel mes dossiers", Origine::parole);
+    ASSERT_EQ(b.écran.démarrés.size(), 1u);
+    EXPECT_EQ(b.écran.démarrés[0].parameters, "/h1 /Tmes dossiers /LTableur;Notes;Solitaire;Dames;");
+}
+
 } // namespace
 } // namespace kavel::voiceshell
 
