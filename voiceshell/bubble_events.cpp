@@ -58,9 +58,12 @@ Issue Coquille::interprète(std::string_view phrase, Origine origine)
     const engine::FaitsConsultation& fc = m.consultation;
     if (fc.dbo_ouvert && (!fc.faire_appel_expertise.empty() || !fc.faire_retour_expertise.empty()))
         m_moteur.interprète_cr(m_consultation);
-    if (issue == Issue::inconnue && m.assistant.déduc.empty())
+    // A phrase that did not answer the question on show (a command, say) leaves it on show, answerable.
+    const bool toujours_posée =
+        m_questions == questions && m_montrée && !m.consultation.question_posée.empty();
+    if ((issue == Issue::inconnue || toujours_posée) && m.assistant.déduc.empty())
         m.assistant.déduc = std::move(déducs);
-    if (m_questions == questions && m.assistant.question_à_poser.empty() && issue == Issue::prise)
+    if (m_questions == questions && m.consultation.question_posée.empty() && issue == Issue::prise)
         m_montrée.reset(); // Answered, and nothing new to ask.
     if (m_questions != questions || !m_montrée) {
         m_surlignée.reset();

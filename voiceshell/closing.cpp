@@ -503,6 +503,9 @@ Issue Coquille::bouton_de_dialogue(std::string_view phrase)
             fermeture.ferme_successifs = false;
         bureau.send(b.bouton, os::messages::click);
         arme_la_vérification(r.délai);
+        // One clock serves every check: the trace gives when this one is due.
+        if (r.phrase == "OUI" || r.phrase == "NON")
+            trace((r.phrase == "OUI" ? "TS5 " : "TS6 ") + std::to_string(*fermeture.vérification));
         return Issue::prise;
     }
     return Issue::inconnue;

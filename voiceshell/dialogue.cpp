@@ -27,9 +27,15 @@ Coquille::Coquille(Système& système, Écran& écran, Moteur& moteur)
     : m_système(système), m_écran(écran), m_moteur(moteur), m_pairs(système.bureau),
       m_parole(m_consultation.mémoire, m_pairs, système.enregistrements)
 {
-    m_parole.suites({.liste_en_attente = {}, .commande = [this](std::string_view phrase) {
-                         return traite_log_reconnu(phrase, false) != Issue::échec;
-                     }});
+    m_parole.suites(
+        {.liste_en_attente =
+             [this] {
+                 if (!listes_demandées.empty())
+                     lecture_liste_softs();
+             },
+         .commande =
+             [this](std::string_view phrase) { return traite_log_reconnu(phrase, false) != Issue::échec; },
+         .trace = [this](std::string_view ligne) { trace(ligne); }});
 }
 
 std::string Coquille::nom() const

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/facts/fact_text.h"
+
 #include "voiceshell/words.h"
 
 // The phrase interpreter: the wake word, the assistant's states, the dialogue commands, the answers to
@@ -45,7 +47,7 @@ bool Coquille::commande_de_dialogue(std::string_view phrase) const
     return false;
 }
 
-std::optional<std::string> Coquille::réponse_par_numéro(std::string_view phrase) const
+std::optional<std::string> Coquille::réponse_par_numéro(std::string_view phrase)
 {
     if (!m_montrée || mémoire_const().consultation.question_posée.empty())
         return std::nullopt;
@@ -61,6 +63,9 @@ std::optional<std::string> Coquille::réponse_par_numéro(std::string_view phras
             continue;
         // The number picks one of the answers on show, counted from 1.
         const std::vector<std::string>& offertes = m_montrée->réponses;
+        std::string ligne = "rép7 ";
+        facts::write_value(ligne, offertes);
+        trace(ligne + " N=" + std::to_string(*n));
         if (*n < 1 || static_cast<std::size_t>(*n) > offertes.size())
             return std::nullopt;
         return offertes[static_cast<std::size_t>(*n - 1)];
@@ -138,10 +143,12 @@ Issue Coquille::reconnu1(std::string_view phrase, Origine origine, bool par_num�
     }
     if (kavellis_en_cours && m_vocabulaire.est(catégorie::commande, "Kavel Stop", phrase)) {
         kavellis_en_cours = false;
+        trace("send event pause (wm_user+8)");
         return m_pairs.envoie(Pair::synthèse, {parole_msg::pause, 0, 0}) ? Issue::prise : Issue::échec;
     }
     if (m_vocabulaire.est(catégorie::commande, "Kavel Continue", phrase)) {
         kavellis_en_cours = true;
+        trace("send event resume (wm_user+9)");
         return m_pairs.envoie(Pair::synthèse, {parole_msg::reprise, 0, 0}) ? Issue::prise : Issue::échec;
     }
     if (m_vocabulaire.est(catégorie::dialogue, "répète", phrase)) {
@@ -186,15 +193,19 @@ Issue Coquille::reconnu1(std::string_view phrase, Origine origine, bool par_num�
     if (Issue issue = bouton_de_dialogue(phrase); issue != Issue::inconnue)
         return issue;
     if (!par_numéro)
-        if (std::optional<std::string> réponse = réponse_par_numéro(phrase))
+        if (std::optional<std::string> réponse = réponse_par_numéro(phrase)) {
+            trace("rép8 " + *réponse);
             return reconnu1(*réponse, origine, true);
+        }
     if (m_vocabulaire.est(catégorie::commande, "Kavel Bonjour", phrase))
         if (std::optional<std::string> réveil = m_vocabulaire.réveil())
             return reconnu1(*réveil, origine, par_numéro);
     if (commande) {
         std::string_view reste = phrase.substr(esp.size());
         if (reste != "ferme" && reste != "ferme tout" && (m.parole_wav || m_seul_le_réveil)) {
-            trace("/////      COMMANDE REFUSEE : " + std::string(phrase));
+            trace("/////      COMMANDE REFUSEE : " + std::string(phrase) +
+                  (m.parole_wav ? " : on est dans une expertise WAV"
+                                : " : on lit un wav ou on synthétise une phrase"));
             return Issue::prise;
         }
     }
@@ -222,18 +233,29 @@ Issue Coquille::reconnu1(std::string_view phrase, Origine origine, bool par_num�
         return Issue::prise;
     }
     // Yes and no answer a yes-or-no question; a symbolic answer spelt "Oui" is taken as that symbol below.
-    const bool question_oui_non =
-        !m.assistant.question_à_poser.empty() && m_genre == engine::GenreQuestion::booléenne;
-    if (phrase == oui && question_oui_non)
+    // A command may have taken the question out of the engine's wait: while it is on show, it still counts.
+    const bool en_attente =
+        !m.assistant.question_à_poser.empty() || (m_montrée && !m.consultation.question_posée.empty());
+    const bool question_oui_non = en_attente && m_genre == engine::GenreQuestion::booléenne;
+    if (phrase == oui)
+        trace("ok oui");
+    if (phrase == oui && question_oui_non) {
+        trace("ok question_à_poser");
         return répond(engine::Valeur::v(), "17");
+    }
     if (phrase == non && question_oui_non)
         return répond(engine::Valeur::f(), "18");
     if (phrase == ne_sait_pas && !m_sans_indéterminé) {
         fin_de_l_attente();
         return répond(engine::Valeur::ind(), "19");
     }
-    if (!m.consultation.question_posée.empty()) {
+    trace("log reconnu symb");
+    if (const engine::QuestionPosée* q = m.consultation.question_posée.first()) {
+        std::string offertes;
+        facts::write_value(offertes, q->réponses);
+        trace(offertes);
         if (Issue issue = réponse_symbolique(phrase); issue != Issue::inconnue) {
+            trace("fin log reconnu symb");
             fin_de_l_attente();
             return issue;
         }

@@ -323,7 +323,7 @@ private:
     void init_mic_spk();
     Issue répond(const engine::Valeur& valeur, std::string_view code);
     Issue réponse_symbolique(std::string_view phrase);
-    std::optional<std::string> réponse_par_numéro(std::string_view phrase) const;
+    std::optional<std::string> réponse_par_numéro(std::string_view phrase);
     bool imprime(std::string_view nom);
     void fin_de_l_attente() { attente_ouinon_commande_kavel.clear(); }
     bool ouvre_depuis(std::string_view racine);

@@ -32,36 +32,47 @@ bool Parole::synthétiser(std::string_view texte)
 {
     if (tais_toi) {
         ppasr().clear();
+        trace("AUTO-ENVOI1 DE 888");
         m_pairs.poste(Pair::transit, {parole_msg::avis, parole_msg::w_avis, parole_msg::avis_muet});
         return true;
     }
     if (parole_wav() && texte.starts_with('@')) {
+        trace("asserta(ppasr( " + std::string(texte));
         ppasr().prepend({std::string(texte)});
         return transvase_dans_wav_différés();
     }
-    if (!a_un_mot(texte))
-        return true;
     os::WindowId transit = m_pairs.fenêtre(Pair::transit);
-    if (transit == os::WindowId::none || !m_pairs.connue(Pair::synthèse))
-        return true;
-    if (!m_pairs.écrit(Pair::transit, texte))
-        return true;
     // The handle travels as its low 32 bits, which is all a window handle ever uses.
     auto poignée = static_cast<std::intptr_t>(os::low_bits(transit));
-    if (m_pairs.envoie(Pair::synthèse, {parole_msg::dis, parole_msg::w_dis, poignée}))
-        dernière_phrase_prononcée = std::string(texte);
+    if (a_un_mot(texte) && transit != os::WindowId::none && m_pairs.connue(Pair::synthèse) &&
+        m_pairs.écrit(Pair::transit, texte)) {
+        trace("send event 999 pour : " + std::string(texte));
+        trace("      Wsh=" + std::to_string(poignée));
+        if (m_pairs.envoie(Pair::synthèse, {parole_msg::dis, parole_msg::w_dis, poignée})) {
+            dernière_phrase_prononcée = std::string(texte);
+            return true;
+        }
+    }
+    trace("lec6");
     return true;
 }
 
 void Parole::stop_speech(std::string_view code)
 {
+    trace("ARRETER SPEECH " + std::string(code));
     lecture_en_cours = false;
-    if (!m_pairs.connue(Pair::synthèse))
+    const os::WindowId synthèse = m_pairs.fenêtre(Pair::synthèse);
+    if (synthèse == os::WindowId::none)
         return;
+    trace("traitement_reco1");
+    trace("envoi 2222 à " + std::to_string(os::low_bits(synthèse)));
     ppasr().clear();
     if (auto n = code_d_arrêt(code))
-        m_pairs.envoie(Pair::synthèse, {parole_msg::arrête, parole_msg::w_arrête, *n});
-    m_pairs.repeint(Pair::message);
+        if (!m_pairs.envoie(Pair::synthèse, {parole_msg::arrête, parole_msg::w_arrête, *n}))
+            return;
+    if (!m_pairs.repeint(Pair::message))
+        return;
+    trace("fin traitement_reco1");
     ppasr().clear();
 }
 
@@ -87,9 +98,12 @@ bool Parole::lit_la_file()
 bool Parole::transvase_dans_wav_différés()
 {
     wav_différés.clear();
-    while (auto phrase = ppasr().retract_first())
+    trace("transvase_dans_wav_différés");
+    while (auto phrase = ppasr().retract_first()) {
+        trace("      RETRACT PPASR " + phrase->nom);
         if (phrase->nom.starts_with('@'))
             wav_différés.push_back(phrase->nom.substr(1));
+    }
     return voir_wav_différés();
 }
 
@@ -105,6 +119,8 @@ bool Parole::voir_wav_différés()
             return true;
         std::string nom = std::move(wav_différés.front());
         wav_différés.pop_front();
+        trace("voir_wav_différés1");
+        trace("voir_lecture_wav " + nom);
         if (!voir_lecture_wav(nom))
             return false;
     }
@@ -114,15 +130,25 @@ bool Parole::voir_lecture_wav(const std::string& nom)
 {
     if (!kavel_esp.empty() && nom.starts_with(kavel_esp)) {
         std::erase(wav_différés, nom);
-        return !m_suites.commande || m_suites.commande(nom);
-    }
-    std::string chemin = "wav\\" + nom + ".wav";
-    if (m_enregistrements.existe(chemin)) {
-        m_enregistrements.joue(chemin);
+        trace("voir_lecture_wav kavelcomm=" + nom);
+        if (m_suites.commande && !m_suites.commande(nom))
+            return false;
+        trace("voir_lecture_wav kavelcomm2");
         return true;
     }
-    if (auto nombre = fichier_nombre(nom); nombre && m_enregistrements.existe(*nombre))
-        m_enregistrements.joue(*nombre);
+    trace("voir_lecture_wav " + nom);
+    auto joue_s_il_existe = [&](const std::string& chemin) {
+        trace("existe ? " + chemin);
+        if (!m_enregistrements.existe(chemin))
+            return false;
+        trace("OK existe : lecture wav");
+        m_enregistrements.joue(chemin);
+        return true;
+    };
+    if (joue_s_il_existe("wav\\" + nom + ".wav"))
+        return true;
+    if (auto nombre = fichier_nombre(nom))
+        joue_s_il_existe(*nombre);
     return true;
 }
 

@@ -46,6 +46,8 @@ public:
         std::function<void()> liste_en_attente;
         /// Runs a command line found among the recordings; false when it failed.
         std::function<bool(std::string_view phrase)> commande;
+        /// The shell's trace.
+        std::function<void(std::string_view ligne)> trace;
     };
 
     /// The queue and recordings mode live in the memory shared with the engine, which also reads them.
@@ -91,6 +93,11 @@ public:
 
 private:
     bool voir_lecture_wav(const std::string& nom);
+    void trace(std::string_view ligne)
+    {
+        if (m_suites.trace)
+            m_suites.trace(ligne);
+    }
 
     engine::Mémoire& m_mémoire;
     Pairs& m_pairs;

@@ -36,14 +36,18 @@ std::optional<std::string> Coquille::utilisateur_actuel() const
 
 bool Coquille::voir_biblio_init_kv()
 {
+    trace("voir_biblio_init_kv1");
     facts::clear(m_bibliothèque);
+    trace("voir_biblio_init_kv2");
     std::optional<std::string> nom = utilisateur_actuel();
     if (!nom)
         return false;
+    trace("voir_biblio_init_kv3");
     // Whoever's library is loaded is the one the shell serves: his rules apply, his name is passed on.
     if (m_utilisateurs.utilisateur_actuel.empty())
         m_utilisateurs.utilisateur_actuel.append({*nom});
     const std::string fichier = library::fichier_ctx(*nom);
+    trace("voir_biblio_init_kv4 " + fichier);
     if (!m_système.fichiers.exists(fichier)) {
         m_écran.note("Pas de bib pour ...", *nom);
         return true;
@@ -57,10 +61,17 @@ void Coquille::init_mic_spk()
 {
     os::Files& f = m_système.fichiers;
     // Started as programs, never through the command interpreter: the files' text is only their argument.
-    if (f.exists("mic.ini"))
-        m_système.processus.run({.program = "zuzevir.exe", .parameters = début_de_mic(f.read("mic.ini"))});
-    if (f.exists("spk.ini"))
-        m_système.processus.run({.program = "speakers.exe", .parameters = première_ligne(f.read("spk.ini"))});
+    if (f.exists("mic.ini")) {
+        const os::Command micro{.program = "zuzevir.exe", .parameters = début_de_mic(f.read("mic.ini"))};
+        trace("system Mic1=" + micro.line());
+        m_système.processus.run(micro);
+    }
+    if (f.exists("spk.ini")) {
+        const os::Command haut_parleurs{.program = "speakers.exe",
+                                        .parameters = première_ligne(f.read("spk.ini"))};
+        m_système.processus.run(haut_parleurs);
+        trace("system spk=" + haut_parleurs.line());
+    }
 }
 
 bool Coquille::démarre(std::string_view ligne)

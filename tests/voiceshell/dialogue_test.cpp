@@ -209,6 +209,25 @@ TEST_F(Dialogue, MutedAssistantSaysItsConfirmationThenNothingUntilToldToSpeak)
     EXPECT_EQ(banc.bureau.reçus.back().texte_transit, "OK");
 }
 
+TEST_F(Dialogue, TraceTellsHowEachPhraseWasRead)
+{
+    démarre({{"Couleur ?", GenreQuestion::symbolique, true, {"Rouge", "Vert"}}, {"A ?"}});
+    banc.traces.clear();
+    banc.coquille.interprète("Réponse 2", Origine::parole);
+    EXPECT_THAT(banc.traces, IsSupersetOf({R"(rép7 ["Rouge","Vert"] N=2)", "rép8 Vert", "log reconnu symb",
+                                           R"(["Rouge","Vert"])", "fin log reconnu symb"}));
+
+    banc.traces.clear();
+    banc.coquille.interprète("OUI", Origine::parole);
+    EXPECT_THAT(banc.traces, IsSupersetOf({"ok oui", "ok question_à_poser"}));
+
+    banc.coquille.seul_le_réveil(true);
+    banc.coquille.interprète("Kavel parle", Origine::parole);
+    EXPECT_THAT(
+        banc.traces,
+        Contains("/////      COMMANDE REFUSEE : Kavel parle : on lit un wav ou on synthétise une phrase"));
+}
+
 TEST_F(Dialogue, PrintingAsksFirstAndABlankNamePrintsNothing)
 {
     démarre({{"A ?"}});

@@ -97,6 +97,21 @@ TEST(Launch, DocumentsAndShortcutsOfTheSelectionOpenWithTheirProgram)
                                             "C:\\WINDOWS\\NOTEPAD.EXE"));
 }
 
+TEST(Launch, QuestionOnShowOutlivesACommandThatInterruptsIt)
+{
+    for (const char* phrase : {"Kavel lettre", "Kavel brouillon", "Kavel Démineur"}) {
+        Bibliothèque b;
+        b.coquille.mémoire().assistant.déduc.append({"une déduction"});
+        b.coquille.interprète(phrase, Origine::parole);
+        EXPECT_EQ(b.question(), "Q ?") << phrase;
+        EXPECT_EQ(b.coquille.mémoire().assistant.déduc.size(), 1u) << phrase;
+        ASSERT_TRUE(b.clique("OUI")) << phrase;
+        EXPECT_THAT(b.scénario.réponses,
+                    ElementsAre(Scénario::Réponse{Scénario::entité(0), engine::Valeur::v()}))
+            << phrase;
+    }
+}
+
 TEST(Launch, MissingProgramIsToldAndNothingStarts)
 {
     Bibliothèque b;

@@ -57,6 +57,33 @@ TEST_F(Speech, PhraseGoesThroughTheTransitWindowAndIsRemembered)
     EXPECT_EQ(parole.dernière_phrase_prononcée, "Au revoir");
 }
 
+TEST_F(Speech, TraceTellsWhatReachedTheSynthesizerAndWhatDidNot)
+{
+    std::vector<std::string> trace;
+    parole.suites({.trace = [&](std::string_view l) { trace.emplace_back(l); }});
+    const std::string synthèse = std::to_string(os::low_bits(bureau.synthèse));
+    parole.synthétiser("Bonjour");
+    parole.stop_speech("17");
+    EXPECT_THAT(trace, ElementsAre("send event 999 pour : Bonjour", "      Wsh=" + std::to_string(transit()),
+                                   "ARRETER SPEECH 17", "traitement_reco1", "envoi 2222 à " + synthèse,
+                                   "fin traitement_reco1"));
+
+    trace.clear();
+    bureau.ferme(bureau.synthèse);
+    parole.synthétiser("Bonjour");
+    parole.stop_speech("3");
+    EXPECT_THAT(trace, ElementsAre("lec6", "ARRETER SPEECH 3"));
+
+    trace.clear();
+    mémoire.parole_wav.asserte();
+    studio.présents = {"wavnum\\2.wav"};
+    parole.synthétiser("@1.5");
+    EXPECT_THAT(trace,
+                ElementsAre("asserta(ppasr( @1.5", "transvase_dans_wav_différés", "      RETRACT PPASR @1.5",
+                            "voir_wav_différés1", "voir_lecture_wav 1.5", "voir_lecture_wav 1.5",
+                            "existe ? wav\\1.5.wav", "existe ? wavnum\\2.wav", "OK existe : lecture wav"));
+}
+
 TEST_F(Speech, NothingIsSpokenWithoutASpeechSideOrAWord)
 {
     parole.synthétiser("   \t");
