@@ -156,6 +156,23 @@ std::optional<std::string> formate_pour_la_bulle(std::string_view texte, const L
     }
 }
 
+std::optional<std::string> résumé_des_déductions(std::span<const std::string> déducs, const Largeur& largeur)
+{
+    if (déducs.size() > lignes_du_résumé)
+        déducs = déducs.subspan(déducs.size() - lignes_du_résumé);
+    std::string résumé;
+    for (const std::string& d : déducs) {
+        std::optional<int> l = largeur(d);
+        if (!l)
+            return std::nullopt;
+        std::optional<std::string> ligne = *l < largeur_résumé ? d : formate_pour_la_bulle(d, largeur);
+        if (!ligne)
+            return std::nullopt;
+        résumé.append("\x95 ").append(*ligne).append("<br>");
+    }
+    return résumé;
+}
+
 std::vector<std::string> numérote(int premier, std::span<const std::string> réponses)
 {
     std::vector<std::string> numérotées;

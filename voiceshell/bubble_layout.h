@@ -101,6 +101,15 @@ using Largeur = std::function<std::optional<int>(std::string_view)>;
 /// measure fails. A word too wide for any line stands alone on its own.
 std::optional<std::string> formate_pour_la_bulle(std::string_view texte, const Largeur& largeur);
 
+/// A deduction narrower than this stays whole in the summary.
+inline constexpr int largeur_résumé = 295;
+/// How many of the latest deductions the summary keeps.
+inline constexpr std::size_t lignes_du_résumé = 10;
+
+/// The summary of the latest deductions for the message window: each begins with the bullet and a
+/// blank and ends with "<br>", and one too wide is broken with "<br>" too. Nothing when a measure fails.
+std::optional<std::string> résumé_des_déductions(std::span<const std::string> déducs, const Largeur& largeur);
+
 /// The answers numbered from `premier`: "1. Oui", "2. Non"...
 std::vector<std::string> numérote(int premier, std::span<const std::string> réponses);
 

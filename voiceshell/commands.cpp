@@ -2,6 +2,7 @@
 
 #include "engine/texts/naming.h"
 #include "platform/facts/fact_file.h"
+#include "platform/facts/fact_text.h"
 #include "platform/text/case.h"
 #include "platform/text/path.h"
 #include "voiceshell/launch.h"
@@ -428,13 +429,30 @@ void Coquille::tes_déductions()
                 const engine::Entité& entité = m_consultation.base->entité(b.entité);
                 if (entité.option != "a" && entité.option != "m")
                     continue;
-                if (std::optional<std::string> texte = m_moteur.correspondance(m_consultation, b))
-                    lignes.push_back(std::move(*texte));
+                std::optional<std::string> texte = m_moteur.correspondance(m_consultation, b);
+                if (!texte)
+                    continue;
+                if (origine == engine::Origine::c) {
+                    std::string ligne = "b de ";
+                    facts::write_value(ligne, b.entité); // The text tells the value.
+                    trace(ligne + " " + *texte);
+                }
+                lignes.push_back(std::move(*texte));
             }
         }
     }
-    // The last ten, in the bubble.
-    std::size_t début = lignes.size() > 10 ? lignes.size() - 10 : 0;
+    if (lignes.empty())
+        return;
+    // The summary is laid out for the speech side's message window, while it is there.
+    résumé_des_déductions.clear();
+    if (const os::WindowId fenêtre = m_pairs.fenêtre(Pair::message); fenêtre != os::WindowId::none) {
+        const bulle::Largeur largeur = [&](std::string_view t) {
+            return m_pairs.bureau().text_width(fenêtre, t);
+        };
+        résumé_des_déductions = bulle::résumé_des_déductions(lignes, largeur).value_or("");
+    }
+    // The bubble shows the same last lines, each broken in its own font as it draws them.
+    const std::size_t début = lignes.size() - std::min(lignes.size(), bulle::lignes_du_résumé);
     for (std::size_t i = début; i < lignes.size(); ++i)
         m.assistant.déduc.append({"\x95 " + lignes[i]});
 }

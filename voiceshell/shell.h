@@ -284,6 +284,8 @@ public:
     bool fermeture_kavel_en_cours = false;
     /// A deduction list, or a comment, is on show: the wake word interrupts it.
     bool on_est_en_liste_déduc = false;
+    /// The latest deductions as the message window would show them, from the last "tes déductions" on.
+    std::string résumé_des_déductions;
     bool on_est_en_commentaire = false;
     bool interruption_commentaire = false;
     bool kavellis_en_cours = false;

@@ -136,5 +136,26 @@ TEST(Bubble, TextsForTheMessageWindowBreakUnderItsWidth)
     EXPECT_THAT(numérote(1, réponses), ElementsAre("1. Oui", "2. Non", "3. Je ne sais pas"));
 }
 
+TEST(Bubble, DeductionsSummaryKeepsTheLastTenAndBreaksOnlyTheWideOnes)
+{
+    const Largeur largeur6 = [](std::string_view t) { return std::optional(static_cast<int>(t.size()) * 6); };
+    std::vector<std::string> déducs;
+    for (int i = 1; i <= 12; ++i)
+        déducs.push_back("d" + std::to_string(i));
+    std::string attendu;
+    for (int i = 3; i <= 12; ++i)
+        attendu += "\x95 d" + std::to_string(i) + "<br>";
+    EXPECT_EQ(résumé_des_déductions(déducs, largeur6), attendu);
+
+    // 294 pixels stays whole here, though the message window's own breaker would break it.
+    const std::string juste = std::string(24, 'a') + " " + std::string(24, 'a');
+    const std::string large = juste + "b";
+    const std::string deux[] = {juste, large};
+    EXPECT_EQ(résumé_des_déductions(deux, largeur6), "\x95 " + juste + "<br>\x95 " + std::string(24, 'a') +
+                                                         " <br>" + std::string(24, 'a') + "b<br>");
+    const Largeur sans_fenêtre = [](std::string_view) { return std::optional<int>(); };
+    EXPECT_EQ(résumé_des_déductions(deux, sans_fenêtre), std::nullopt);
+}
+
 } // namespace
 } // namespace kavel::voiceshell::bulle
