@@ -51,13 +51,31 @@ def bubble_body(c, top, bottom, closed_bottom):
         c.rect(135, top, 476, bottom, CREAM)
 
 
+# The tail of the bubble: a wedge from the bubble's left side to a tip beside her chin. Above it her
+# hair fills the outline; below it a lock of hair falls to her shoulder.
+TAIL_TIP = (97, 114)
+TAIL_TOP = (133, 84)
+TAIL_BOTTOM = (133, 146)
+
+
+def side(a, b, x, y):
+    """Positive when (x, y) lies to the left of the line from a to b, going from a to b."""
+    return (b[0] - a[0]) * (y - a[1]) - (b[1] - a[1]) * (x - a[0])
+
+
+def in_tail(x, y):
+    return x >= TAIL_TIP[0] and side(TAIL_TIP, TAIL_TOP, x, y) >= 0 and side(TAIL_TIP, TAIL_BOTTOM, x, y) <= 0
+
+
 def character(c):
-    box = (0, 0, 134, 212)
-    c.shape(lambda x, y: inside_polygon(FIGURE, x, y), box, HAIR)
-    # The tail of the bubble, between the figure and the bubble.
-    c.shape(lambda x, y: inside_polygon(FIGURE, x, y) and x >= 96 and 108 <= y <= 166, box, CREAM)
-    c.line(96, 112, 133, 78, 2, EDGE)
-    c.line(96, 160, 133, 164, 2, EDGE)
+    box = (0, 0, 136, 212)
+    inside = lambda x, y: inside_polygon(FIGURE, x, y)
+    c.shape(inside, box, HAIR)
+    c.shape(lambda x, y: inside(x, y) and in_tail(x, y), box, CREAM)
+    # The bubble's border opens where the tail joins it; the tail's two edges close it.
+    c.rect(133, TAIL_TOP[1] + 2, 135, TAIL_BOTTOM[1] - 1, CREAM)
+    c.line(*TAIL_TIP, *TAIL_TOP, 2, EDGE)
+    c.line(*TAIL_TIP, *TAIL_BOTTOM, 2, EDGE)
     # Jumper and neck.
     c.shape(lambda x, y: inside_polygon(FIGURE, x, y) and y >= 164 and x < 134, box, JUMPER)
     c.arc(66, 168, 30, 4, 200, 340, JUMPER_DARK)
