@@ -485,7 +485,6 @@ void Coquille::retour_kavel()
         trace("retour_kavel : lect en cours");
         return;
     }
-    trace("retour_kavel : assert lect en cours, 888");
     m_parole.lit_la_file();
 }
 

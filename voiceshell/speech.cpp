@@ -87,6 +87,10 @@ bool Parole::lit_la_file()
 {
     ppasr().retract_all([](const engine::Nommé& p) { return p.nom == "hide_kavel_chainage_avant"; });
     lecture_en_cours = true;
+    if (!m_pairs.connue(Pair::transit))
+        return false;
+    trace("retour_kavel : assert lect en cours, 888");
+    trace("AUTO-ENVOI3 DE 888");
     if (!m_pairs.poste(Pair::transit, {parole_msg::avis, parole_msg::w_avis, parole_msg::avis_file_prête}))
         return false;
     while (auto phrase = ppasr().retract_first())
