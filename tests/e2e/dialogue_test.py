@@ -158,6 +158,17 @@ def test_a_consultation_by_clicks_and_by_phrases(product):
     harness.wait_for(lambda: bubble.look().lines(DEDUCTION) and not bubble.lines(ANSWER), "the advice in red")
 
 
+def test_a_command_that_interrupts_the_question_leaves_it_on_show(product):
+    bubble = start_with_speech(product, "page", "1")
+    harness.wait_for(lambda: PAGE_1 in spoken(product), "the question to be spoken")
+    say(product, "Kavel lettre")  # a document of the library, which no program here opens
+    harness.wait_for(lambda: "traite_log_reconnu : Kavel lettre" in trace(product), "the command to be run")
+    assert len(bubble.answers(4)) == 4 and on_show(product) == PAGE_1
+    bubble.click_answer(0, 4)  # Lancer un logiciel
+    harness.wait_for(lambda: any(s.startswith("Double-cliquez sur son nom") for s in spoken(product)),
+                     "the advice of the answer")
+
+
 def test_going_back_shows_the_question_again(product):
     bubble = start_with_speech(product, "page", "1")
     harness.wait_for(lambda: PAGE_1 in spoken(product), "the question to be spoken")
