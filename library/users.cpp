@@ -54,7 +54,10 @@ bool nom_utilisateur_valide(std::string_view nom)
             caractères_interdits.find(c) != std::string_view::npos)
             return false;
     }
-    return !nom_de_périphérique(nom);
+    // The engine keeps a calling base's context in "memdba.ctx", beside the users' libraries.
+    std::string capitales(nom);
+    std::ranges::transform(capitales, capitales.begin(), capitale_ascii);
+    return !nom_de_périphérique(nom) && capitales != "MEMDBA";
 }
 
 std::string fichier_ctx(std::string_view utilisateur)

@@ -4,6 +4,7 @@
 #include "engine/control/opening.h"
 #include "engine/engine.h"
 #include "engine/inference/inference.h"
+#include "engine/texts/deduction_lines.h"
 #include "engine/texts/messages.h"
 
 // A base can call another and come back: the caller's base and working memory are kept aside, one context
@@ -121,7 +122,9 @@ bool retour_expertise(Consultation& c, const std::string& nom)
     mc.faire_retour_expertise.clear();
     mc.dbo_ouvert.retire_tous();
     mc.dbo_ouvert.asserte();
-    le_wxy(c, 160);
+    // A missing text shows its note; the return is finished all the same.
+    if (const auto retour = le_wxy(c, 160))
+        ajouter_ligne(c, *retour, ref_bidon);
     transmission_des_faits(c);
     if (c.base)
         continue_consultation(c);

@@ -196,6 +196,15 @@ struct Souris {
     bool operator==(const Souris&) const = default;
 };
 
+/// `dernière_procédure_visu`: the last procedure run with a display prefix, as its rule concluded it.
+struct ProcédureVisualisée {
+    RègleRef règle;
+    std::string nom;
+    std::vector<RefString> paramètres;
+
+    bool operator==(const ProcédureVisualisée&) const = default;
+};
+
 /// `faits_consultation`: the working memory of one consultation. The shell empties it at each start of an
 /// expert application; a sub-expertise call moves it into the caller's base and the return brings it back.
 struct FaitsConsultation {
@@ -218,6 +227,7 @@ struct FaitsConsultation {
     facts::Table<Nommé> procédure_déclenchée_une_fois;
     facts::Table<Réinitialisation> réinitialisation_auto;
     facts::Table<SurEntité> code_fin_de_consultation;
+    std::optional<ProcédureVisualisée> dernière_procédure_visu;
 
     // Values, deductions and reasoning.
     facts::Table<Connue> b;

@@ -21,26 +21,38 @@ namespace {
 constexpr std::string_view ouverture_fichier = " \"ouverturefichier ";
 constexpr std::string_view pont = " \"PONTNUBA{";
 
+/// Where the first token of the text ends: a word of letters, digits and underscores, or one punctuation
+/// character by itself. Leading blanks are skipped.
+std::size_t fin_du_premier_mot(std::string_view texte, std::size_t début)
+{
+    const auto de_mot = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+               (c >= 'a' && c <= 'z');
+    };
+    if (!de_mot(texte[début]))
+        return début + 1;
+    std::size_t fin = début;
+    while (fin < texte.size() && de_mot(texte[fin]))
+        ++fin;
+    return fin;
+}
+
 std::string premier_mot(std::string_view texte)
 {
     const std::size_t début = texte.find_first_not_of(' ');
     if (début == std::string_view::npos)
         return {};
-    const std::size_t fin = texte.find(' ', début);
-    return std::string(
-        texte.substr(début, fin == std::string_view::npos ? std::string_view::npos : fin - début));
+    return std::string(texte.substr(début, fin_du_premier_mot(texte, début) - début));
 }
 
-/// What follows the first word, leading blanks removed.
+/// What follows the first token, leading blanks removed.
 std::string après_premier_mot(std::string_view texte)
 {
     const std::size_t début = texte.find_first_not_of(' ');
     if (début == std::string_view::npos)
         return {};
-    const std::size_t fin = texte.find(' ', début);
-    if (fin == std::string_view::npos)
-        return {};
-    const std::size_t reste = texte.find_first_not_of(' ', fin);
+    const std::size_t reste = texte.find_first_not_of(' ', fin_du_premier_mot(texte, début));
     return reste == std::string_view::npos ? std::string() : std::string(texte.substr(reste));
 }
 
@@ -97,10 +109,12 @@ bool commande_du_pont(Consultation& c, RègleRef r, const Procédure& p, const s
     if (!valeurs)
         return false;
     const std::string dossier = c.hôte.fichiers().current_folder();
-    const auto réponse = passNubaInterne(c, mot + "#[" + *valeurs + "]#");
+    const std::string commande = mot + "#[" + *valeurs + "]#";
+    c.hôte.trace("déclenche_conclusions1_proc_dll_suite " + text::upper(p.nom) + " ## " + commande);
+    const auto réponse = passNubaInterne(c, commande);
+    c.hôte.fichiers().set_current_folder(dossier);
     if (!réponse)
         return false;
-    c.hôte.fichiers().set_current_folder(dossier);
     if (p.résultats.empty())
         return true;
     if (p.résultats.size() != 1 || !c.base)
@@ -171,8 +185,10 @@ void procédure_externe(Consultation& c, RègleRef r, const Procédure& p)
     const bool différée = mot == "#";
     if (mot == "#" || mot == "@" || mot == "!")
         nom = après_premier_mot(nom);
-    if (text::upper(premier_mot(nom)) == "VISU" && !après_premier_mot(nom).empty())
+    if (text::upper(premier_mot(nom)) == "VISU" && !après_premier_mot(nom).empty()) {
         nom = après_premier_mot(nom);
+        c.mémoire.consultation.dernière_procédure_visu = ProcédureVisualisée{r, p.nom, p.paramètres};
+    }
     const std::string commande = text::upper(nom);
 
     std::string don;

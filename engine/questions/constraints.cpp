@@ -87,8 +87,8 @@ bool vérifie_différence(Consultation& c, const Valeur& réponse, const Contrai
     if (connue == nullptr)
         return true;
     const bool différente = réponse.is(Forme::sy)
-                                ? !connue->valeur.is(Forme::sy) || base(c).texte(connue->valeur.symbole()) !=
-                                                                       base(c).texte(réponse.symbole())
+                                ? connue->valeur.is(Forme::sy) && base(c).texte(connue->valeur.symbole()) !=
+                                                                      base(c).texte(réponse.symbole())
                                 : connue->valeur != réponse;
     return différente || signale_entité(c, 52, autre);
 }

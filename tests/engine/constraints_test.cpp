@@ -73,5 +73,21 @@ TEST_F(Constraints, ABrokenConstraintIsWordedAndTheCheckGoesOn)
         EXPECT_EQ(engine::contraintes_respectées(c(), k.réponse, k.contraintes), k.respectées) << k.nom;
 }
 
+TEST_F(Constraints, ASymbolDiffersOnlyFromAnotherSymbolsText)
+{
+    // Without the text of the broken constraint, every case that would word it fails.
+    std::string messages(messages_de_test);
+    messages.erase(messages.find("wxy(52,"), messages.find("wxy(53,") - messages.find("wxy(52,"));
+    c().messages.clear();
+    c().messages.consult(messages, "kv.trd");
+    const auto diffère_de = [&](std::string_view autre) {
+        return std::vector<Contrainte>{{Genre::d, Valeur::y(entité(autre))}};
+    };
+    EXPECT_TRUE(engine::contraintes_respectées(c(), symbole("vert"), diffère_de("autre couleur")));
+    EXPECT_TRUE(engine::contraintes_respectées(c(), symbole("vert"), diffère_de("inconnue")));
+    EXPECT_FALSE(engine::contraintes_respectées(c(), symbole("rouge"), diffère_de("autre couleur")));
+    EXPECT_FALSE(engine::contraintes_respectées(c(), symbole("vert"), diffère_de("oui")));
+}
+
 } // namespace
 } // namespace kavel::testing

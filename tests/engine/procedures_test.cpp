@@ -4,6 +4,8 @@
 #include "engine/procedures/dialog_layout.h"
 #include "engine/procedures/procedures.h"
 
+#include <algorithm>
+
 // Procedure conclusions: the files exchanged with an outside procedure, what runs once, and the built-in
 // commands of the bridge.
 
@@ -61,6 +63,25 @@ règle("R2",[vr("b")],[proc("Une fois",[],[]),proc("# Chaque fois",[],[]),proc("
             EXPECT_TRUE(files.exists("C:\\Kavel\\param.don")) << p.nom;
         }
     }
+}
+
+TEST_F(Procedures, AMarkerGluedToTheNameIsATokenOfItsOwn)
+{
+    files.add_file("C:\\Kavel\\kv.trd", std::string(messages_de_test) + "wxy(1022,\"Appel différé de\",0)\n");
+    démarre(R"(
+entité("a","b","d",[])
+)");
+    EXPECT_TRUE(engine::déclenche_conclusions1_proc(c(), engine::ref_bidon, {"#Rappel", {}, {}}));
+    EXPECT_EQ(session.commentaires, (std::vector<std::string>{"Appel différé de RAPPEL"}));
+
+    const auto& vue = c().mémoire.consultation.dernière_procédure_visu;
+    EXPECT_TRUE(engine::déclenche_conclusions1_proc(c(), engine::ref_bidon, {"VISU", {}, {}}));
+    EXPECT_FALSE(vue);
+    const engine::Procédure montrée{"visu  Carte", {"texte"}, {}};
+    EXPECT_TRUE(engine::déclenche_conclusions1_proc(c(), engine::ref_bidon, montrée));
+    ASSERT_TRUE(vue);
+    EXPECT_EQ(vue->nom, montrée.nom);
+    EXPECT_EQ(vue->paramètres, montrée.paramètres);
 }
 
 TEST_F(Procedures, BuiltInCommandsAnswerFromTheirTable)
@@ -154,6 +175,10 @@ proposition("fait ?")
     ASSERT_TRUE(session.répond("OUI"));
     EXPECT_EQ(session.valeurs_connues(),
               (std::vector<std::string>{"# go=v", "# lecteur=D", "# chemin=D:\\D", "# fait=v"}));
+    EXPECT_NE(
+        std::ranges::find(session.traces,
+                          "déclenche_conclusions1_proc_dll_suite  \"PONTNUBA{CONCAT} ## CONCAT#[D,,D]#"),
+        session.traces.end());
 }
 
 TEST_F(Procedures, CommentProceduresHandTheirTextToSpeech)

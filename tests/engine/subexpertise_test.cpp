@@ -52,6 +52,14 @@ TEST_F(SubExpertise, CallsNestedTwoDeepReturnWithTheCallersMemoryIntact)
               "> #\n# h1=v\n"
               "> OUI\n= haut fini\n.\n"
               "> #\n# h1=v\n# h2=v\n# haut fini=v\n");
+    std::vector<std::string> annonces;
+    for (const std::string& ligne : session.sortie)
+        if (ligne.starts_with("Appel") || ligne.starts_with("Consultation") || ligne.starts_with("Retour"))
+            annonces.push_back(ligne);
+    EXPECT_EQ(annonces, (std::vector<std::string>{"Appel de MILIEU", "Consultation de MILIEU",
+                                                  "Appel de FOND", "Consultation de FOND", "Retour à MILIEU",
+                                                  "Retour à la consultation précédente", "Retour à TEST",
+                                                  "Retour à la consultation précédente"}));
     EXPECT_TRUE(c().appelants.empty());
     EXPECT_FALSE(c().mémoire.consultation.on_est_dans_la_sous_expertise);
 }

@@ -9,10 +9,11 @@ namespace {
 
 TEST(UserNames, OnlyNamesThatStayInTheProductFolderAreValid)
 {
-    for (const char* nom : {"moi", "Jean-Pierre", "J.R.", "é\x95 ", "NULx", "COM10", "CONSOLE"})
+    for (const char* nom : {"moi", "Jean-Pierre", "J.R.", "é\x95 ", "NULx", "COM10", "CONSOLE", "memdba2"})
         EXPECT_TRUE(nom_utilisateur_valide(nom)) << nom;
-    for (const char* nom : {"", "  \t", "..\\x", "C:x", "a/b", "a*", "a?", "\"a\"", "<a>", "a|b", "a\nb",
-                            "NUL", "nul", "Con.txt", "aux ", "COM1", "lpt9", "COM\xB9"})
+    for (const char* nom :
+         {"",     "  \t", "..\\x", "C:x",     "a/b",  "a*",   "a?",   "\"a\"",   "<a>",    "a|b",
+          "a\nb", "NUL",  "nul",   "Con.txt", "aux ", "COM1", "lpt9", "COM\xB9", "memdba", "MemDBA"})
         EXPECT_FALSE(nom_utilisateur_valide(nom)) << nom;
 }
 
