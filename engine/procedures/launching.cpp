@@ -59,9 +59,16 @@ bool kavel_exécute(Consultation& c, const std::string& commande)
     if (ligne && ligne->programme.find_last_of("\\/:") != std::string::npos && démarre(c, *ligne))
         return true;
     if (const ProgrammeTrouvé* connu =
-            c.mémoire.exec_mem.first([&](const auto& p) { return p.nom == commande; }))
-        if (const auto mémorisée = découpe(connu->chemin); mémorisée && démarre(c, *mémorisée))
+            c.mémoire.exec_mem.first([&](const auto& p) { return p.nom == commande; })) {
+        // A location from the configuration may name something else than a program: Windows opens it.
+        const auto mémorisée = découpe(connu->chemin);
+        if (!mémorisée) {
+            c.hôte.ouvrir_document(connu->chemin);
             return true;
+        }
+        if (démarre(c, *mémorisée))
+            return true;
+    }
     if (ligne) {
         if (const auto chemin = cherche_sur_disques_durs(c, ligne->programme)) {
             const LigneDeCommande trouvée{*chemin, ligne->arguments};

@@ -226,6 +226,9 @@ TEST_F(Procedures, AProgramIsStartedFromItsFolderOrFromWhereItWasFound)
     EXPECT_EQ(processes.started[2], processes.started[1]);
     EXPECT_EQ(c().mémoire.exec_mem.find_all([](const auto&) { return true; }),
               (std::vector<engine::ProgrammeTrouvé>{{"jeu.exe /x", "C:\\Apps\\JEU.EXE /X"}}));
+    c().mémoire.exec_mem.append({"notes", "C:\\Docs\\notes.txt"});
+    EXPECT_TRUE(engine::kavel_exécute(c(), "notes"));
+    EXPECT_EQ(session.documents, (std::vector<std::string>{"C:\\Docs\\notes.txt"}));
     session.phrases.clear();
     EXPECT_FALSE(engine::kavel_exécute(c(), "absent.exe"));
     EXPECT_EQ(session.phrases, (std::vector<std::string>{"Désolée, je ne trouve pas le logiciel."}));
