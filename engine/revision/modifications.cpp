@@ -165,6 +165,8 @@ void rapporte_les_retraits(Consultation& c, const std::vector<Connue>& avant,
         if (k.origine != Origine::i && k.source != ref_bidon && k.source != ref_externe && retirée(c, k))
             retraits.try_emplace(k.entité, &k);
     std::vector<EntitéRef> ordre;
+    // Going back can withdraw most of a large base: what is in the order already is looked up, not searched.
+    std::unordered_set<EntitéRef> dans_l_ordre;
     std::unordered_set<EntitéRef> atteintes(départs.begin(), départs.end());
     std::deque<EntitéRef> file(départs.begin(), départs.end());
     std::unordered_set<RègleRef> revues;
@@ -178,13 +180,13 @@ void rapporte_les_retraits(Consultation& c, const std::vector<Connue>& avant,
                 if (!atteintes.insert(conclue).second)
                     continue;
                 file.push_back(conclue);
-                if (retraits.contains(conclue))
+                if (retraits.contains(conclue) && dans_l_ordre.insert(conclue).second)
                     ordre.push_back(conclue);
             }
         }
     }
     for (const Connue& k : avant)
-        if (retraits.contains(k.entité) && std::ranges::find(ordre, k.entité) == ordre.end())
+        if (retraits.contains(k.entité) && dans_l_ordre.insert(k.entité).second)
             ordre.push_back(k.entité);
     for (const EntitéRef e : ordre) {
         if (trouve_base(c, e) == nullptr)
