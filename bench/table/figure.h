@@ -41,5 +41,6 @@ double meilleur_temps(int fois, const std::function<void()>& avant, const std::f
 
 std::vector<Figure> figures_du_moteur();
 std::vector<Figure> figures_de_l_explorateur();
+std::vector<Figure> figures_de_la_coquille();
 
 } // namespace kavel::bench

@@ -154,8 +154,9 @@ int main(int argc, char** argv)
     using namespace kavel::bench;
     const char* seule = argc > 1 ? argv[1] : nullptr; // a part of the figure's name, to run only some
     std::vector<Figure> figures = figures_du_moteur();
-    for (Figure& f : figures_de_l_explorateur())
-        figures.push_back(std::move(f));
+    for (auto* autres : {figures_de_l_explorateur, figures_de_la_coquille})
+        for (Figure& f : autres())
+            figures.push_back(std::move(f));
 
     std::printf("| figure | size | measured | budget | growth from a tenth | budget | peak memory | budget | "
                 "verdict |\n|---|---:|---:|---:|---:|---:|---:|---:|---|\n");
