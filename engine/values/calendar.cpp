@@ -71,9 +71,9 @@ std::optional<double> Calendrier::décompose_date(std::string_view texte) const
         std::string an(texte.substr(second + 1));
         const std::string siècle = std::to_string(année_courante).substr(0, 2);
         if (an.size() == 2)
-            an = siècle + an;
+            an.insert(0, siècle);
         else if (an.size() == 1)
-            an = siècle + "0" + an;
+            an.insert(0, siècle + "0");
         else if (an.size() != 4)
             return std::nullopt;
         const auto j = lis_réel(texte.substr(0, premier));
