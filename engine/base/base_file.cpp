@@ -175,50 +175,31 @@ Valeur Lecture::valeur(int profondeur)
     if (octet > static_cast<std::uint8_t>(Forme::he))
         échec("forme inconnue");
     const auto forme = static_cast<Forme>(octet);
-    switch (forme) {
-    case Forme::sy: return Valeur::sy(ref<SymboleRef>());
-    case Forme::r: return Valeur::r(réel());
-    case Forme::l: return Valeur::l(liste<SymboleRef>([&] { return ref<SymboleRef>(); }));
-    case Forme::da:
-    case Forme::he:
-    case Forme::red:
-    case Forme::as:
-    case Forme::rs:
-    case Forme::entity: return Valeur::of_text(forme, texte());
-    case Forme::y:
-    case Forme::rech:
-    case Forme::vr:
-    case Forme::fo:
-    case Forme::c:
-    case Forme::ic:
-    case Forme::im:
-    case Forme::id: return Valeur::of_entity(forme, ref<EntitéRef>());
-    case Forme::é:
-    case Forme::di:
-    case Forme::inf:
-    case Forme::inf_é:
-    case Forme::sup:
-    case Forme::sup_é: {
+    switch (composition(forme)) {
+    case Composition::rien: return Valeur::of_state(forme);
+    case Composition::symbole: return Valeur::sy(ref<SymboleRef>());
+    case Composition::réel: return Valeur::r(réel());
+    case Composition::symboles: return Valeur::l(liste<SymboleRef>([&] { return ref<SymboleRef>(); }));
+    case Composition::texte: return Valeur::of_text(forme, texte());
+    case Composition::entité: return Valeur::of_entity(forme, ref<EntitéRef>());
+    case Composition::relation: {
         const auto e = ref<EntitéRef>();
         return Valeur::of_relation(forme, e, valeur(profondeur + 1));
     }
-    case Forme::cl: return Valeur::cl(valeur(profondeur + 1));
-    case Forme::plus:
-    case Forme::moins:
-    case Forme::mult:
-    case Forme::div: {
+    case Composition::opérande: return Valeur::cl(valeur(profondeur + 1));
+    case Composition::opération: {
         Valeur gauche = valeur(profondeur + 1);
         return Valeur::of_operation(forme, std::move(gauche), valeur(profondeur + 1));
     }
-    case Forme::proc: {
+    case Composition::procédure: {
         Procédure p;
         p.nom = texte();
         p.paramètres = liste<RefString>([&] { return refstring(); });
         p.résultats = liste<EntitéRef>([&] { return ref<EntitéRef>(); });
         return Valeur::proc(std::move(p));
     }
-    default: return Valeur::of_state(forme);
     }
+    return Valeur::of_state(forme);
 }
 
 void écris_entité(Écriture& w, const Entité& e)

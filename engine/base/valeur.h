@@ -145,22 +145,32 @@ private:
     Détail détail_;
 };
 
-/// Hands each part of `valeur` to `partie`, in the order the base file stores them: a `SymboleRef`, a
-/// `double`, a `std::vector<SymboleRef>`, a `std::string`, an `EntitéRef`, a sub-value (a `Valeur`, not
-/// entered: recurse to go deeper) or a `Procédure`. States have no parts.
-template<typename Partie>
-void parties(const Valeur& valeur, Partie&& partie)
+/// What a value of each form is made of, in the order the base file stores it.
+enum class Composition {
+    rien,      ///< a state
+    symbole,   ///< `sy`
+    réel,      ///< `r`
+    symboles,  ///< `l`
+    texte,     ///< a date, a time, a bare name, and the actions on a file or a name
+    entité,    ///< the state of an entity, `y`, `rech`
+    relation,  ///< an entity, then the operand it is compared with
+    opérande,  ///< `cl`
+    opération, ///< the left operand, then the right one
+    procédure, ///< `proc`
+};
+
+constexpr Composition composition(Forme forme)
 {
-    switch (valeur.forme()) {
-    case Forme::sy: partie(valeur.symbole()); return;
-    case Forme::r: partie(valeur.réel()); return;
-    case Forme::l: partie(valeur.symboles()); return;
+    switch (forme) {
+    case Forme::sy: return Composition::symbole;
+    case Forme::r: return Composition::réel;
+    case Forme::l: return Composition::symboles;
     case Forme::da:
     case Forme::he:
     case Forme::red:
     case Forme::as:
     case Forme::rs:
-    case Forme::entity: partie(valeur.texte()); return;
+    case Forme::entity: return Composition::texte;
     case Forme::y:
     case Forme::rech:
     case Forme::vr:
@@ -168,26 +178,46 @@ void parties(const Valeur& valeur, Partie&& partie)
     case Forme::c:
     case Forme::ic:
     case Forme::im:
-    case Forme::id: partie(valeur.entité()); return;
+    case Forme::id: return Composition::entité;
     case Forme::é:
     case Forme::di:
     case Forme::inf:
     case Forme::inf_é:
     case Forme::sup:
-    case Forme::sup_é:
-        partie(valeur.entité());
-        partie(valeur.opérande());
-        return;
-    case Forme::cl: partie(valeur.opérande()); return;
+    case Forme::sup_é: return Composition::relation;
+    case Forme::cl: return Composition::opérande;
     case Forme::plus:
     case Forme::moins:
     case Forme::mult:
-    case Forme::div:
+    case Forme::div: return Composition::opération;
+    case Forme::proc: return Composition::procédure;
+    default: return Composition::rien;
+    }
+}
+
+/// Hands each part of `valeur` to `partie`, in the order the base file stores them: a `SymboleRef`, a
+/// `double`, a `std::vector<SymboleRef>`, a `std::string`, an `EntitéRef`, a sub-value (a `Valeur`, not
+/// entered: recurse to go deeper) or a `Procédure`. States have no parts.
+template<typename Partie>
+void parties(const Valeur& valeur, Partie&& partie)
+{
+    switch (composition(valeur.forme())) {
+    case Composition::rien: return;
+    case Composition::symbole: partie(valeur.symbole()); return;
+    case Composition::réel: partie(valeur.réel()); return;
+    case Composition::symboles: partie(valeur.symboles()); return;
+    case Composition::texte: partie(valeur.texte()); return;
+    case Composition::entité: partie(valeur.entité()); return;
+    case Composition::relation:
+        partie(valeur.entité());
+        partie(valeur.opérande());
+        return;
+    case Composition::opérande: partie(valeur.opérande()); return;
+    case Composition::opération:
         partie(valeur.gauche());
         partie(valeur.droite());
         return;
-    case Forme::proc: partie(valeur.procédure()); return;
-    default: return;
+    case Composition::procédure: partie(valeur.procédure()); return;
     }
 }
 
