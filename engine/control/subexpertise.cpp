@@ -52,6 +52,16 @@ void écrit_memdba(Consultation& c)
     c.hôte.fichiers().save(fichier_répertoire("memdba.ctx", c), encode_base(base(c).contents()));
 }
 
+/// Hands the facts over to the base now open and carries its consultation on.
+void poursuit(Consultation& c)
+{
+    transmission_des_faits(c);
+    if (c.base)
+        continue_consultation(c);
+    if (c.base)
+        interprète_cr(c);
+}
+
 } // namespace
 
 std::string fichier_répertoire(const std::string& nom, const Consultation& c)
@@ -88,11 +98,7 @@ bool appel_expertise(Consultation& c, const std::string& nom)
     c.mémoire.consultation.on_est_dans_la_sous_expertise.asserte();
     c.mémoire.assistant.la_base_courante = BaseCourante{nom, chemin};
     nuba1_début(c, nom);
-    transmission_des_faits(c);
-    if (c.base)
-        continue_consultation(c);
-    if (c.base)
-        interprète_cr(c);
+    poursuit(c);
     return true;
 }
 
@@ -125,11 +131,7 @@ bool retour_expertise(Consultation& c, const std::string& nom)
     // A missing text shows its note; the return is finished all the same.
     if (const auto retour = le_wxy(c, 160))
         ajouter_ligne(c, *retour, ref_bidon);
-    transmission_des_faits(c);
-    if (c.base)
-        continue_consultation(c);
-    if (c.base)
-        interprète_cr(c);
+    poursuit(c);
     return true;
 }
 

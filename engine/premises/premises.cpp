@@ -58,17 +58,22 @@ bool poursuit_opérande(Consultation& c, EntitéRef e, EntitéRef r, bool même_
     return chainage_arrière3(c, r, même_type ? base(c).entité(r).valeurs : std::vector<SymboleRef>{});
 }
 
+/// In a check, a comparison whose entity, or the entity it compares with, has no value or an undetermined
+/// one holds; any other is then checked on the known values alone.
+bool tenue_sans_valeur(const Consultation& c, Mode& mode, EntitéRef e, const Valeur& v)
+{
+    if (mode != Mode::vérification1)
+        return false;
+    mode = Mode::avant_pur;
+    return pas_de_b_ou_ind(c, e) || (v.is(Forme::y) && pas_de_b_ou_ind(c, v.entité()));
+}
+
 bool prémisse_égalité(Consultation& c, Mode mode, const Valeur& p)
 {
     const EntitéRef e = p.entité();
     const Valeur& v = p.opérande();
-    if (mode == Mode::vérification1) {
-        if (pas_de_b_ou_ind(c, e))
-            return true;
-        if (v.is(Forme::y) && pas_de_b_ou_ind(c, v.entité()))
-            return true;
-        mode = Mode::avant_pur;
-    }
+    if (tenue_sans_valeur(c, mode, e, v))
+        return true;
     if (v.is(Forme::da, Forme::he)) {
         c.hôte.trace(
             std::string(mode == Mode::arrière ? "prem égalité arrière " : "prem égalité avant pur ") +
@@ -112,13 +117,8 @@ bool prémisse_différence(Consultation& c, Mode mode, const Valeur& p)
         if (std::ranges::any_of(ds.ids_with(e), [&](auto id) { return ds.find(id)->valeur == v; }))
             return true;
     }
-    if (mode == Mode::vérification1) {
-        if (pas_de_b_ou_ind(c, e))
-            return true;
-        if (v.is(Forme::y) && pas_de_b_ou_ind(c, v.entité()))
-            return true;
-        mode = Mode::avant_pur;
-    }
+    if (tenue_sans_valeur(c, mode, e, v))
+        return true;
     if (mode == Mode::arrière) {
         if (v.is(Forme::l))
             return chainage_arrière3(c, e, v.symboles());
