@@ -37,15 +37,6 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
 {
     engine::Mémoire& m = mémoire();
     trace("traite_log_reconnu : " + std::string(phrase));
-    auto stop = [&](std::string_view code) {
-        if (de_l_utilisateur)
-            m_parole.stop_speech(code);
-    };
-    auto confirme = [&](const ExprMin& e) {
-        if (!e.confirmation.empty())
-            m_parole.confirmer(e.confirmation);
-    };
-
     if (m_vocabulaire.est_réveil(phrase)) {
         ferme_les_vérifications_de_fermeture();
         fin_de_l_attente();
@@ -72,6 +63,44 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
     const std::string_view nom = nommé ? phrase.substr(m_parole.kavel_esp.size()) : std::string_view();
     if (nommé && a_démarré(nom))
         return activer_application(nom) ? Issue::prise : Issue::échec;
+    if (auto issue = commande_de_la_bibliothèque(phrase, de_l_utilisateur))
+        return *issue;
+    if (auto issue = commande_de_kavel(phrase, de_l_utilisateur))
+        return *issue;
+    if (nommé) {
+        if (Issue issue = élément_nommé(nom, de_l_utilisateur); issue != Issue::inconnue)
+            return issue;
+    }
+    if (nommé) {
+        // An entity of the running knowledge base that the whole phrase names becomes true, as if the user
+        // had answered it.
+        fin_de_l_attente();
+        la_trace("stopspeech101");
+        m.interruption_consultation.retire_tous();
+        m.dialogue.ppasr.clear();
+        if (std::optional<engine::EntitéRef> e = engine::trouve_e(m_consultation, phrase)) {
+            trace("RET QAP5");
+            m.assistant.question_à_poser.clear();
+            m.consultation.question_posée.clear();
+            m.consultation.fin_de_consultation.retire_tous();
+            m.consultation.fin_de_consultation_provoquée.retire_tous();
+            m.consultation.interruption_utilisateur.retire_tous();
+            m_moteur.insère_réponse(m_consultation, *e, engine::Valeur::v());
+            dernière_question_posée = *e;
+            m_moteur.chainage_avant_pur_simple(m_consultation);
+            return tente_interprète_cr() ? Issue::prise : Issue::échec;
+        }
+    }
+    return phrase_de_dialogue(phrase, de_l_utilisateur);
+}
+
+/// The commands of the library program: starting it, showing it or one of its tabs, confirming a selection.
+std::optional<Issue> Coquille::commande_de_la_bibliothèque(std::string_view phrase, bool de_l_utilisateur)
+{
+    auto stop = [&](std::string_view code) {
+        if (de_l_utilisateur)
+            m_parole.stop_speech(code);
+    };
     if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel Folvkavel", phrase)) {
         stop("211");
         fin_de_l_attente();
@@ -135,6 +164,21 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
             return Issue::prise;
         }
     }
+    return std::nullopt;
+}
+
+/// The assistant's own commands: the system's programs, silence, lists, printing.
+std::optional<Issue> Coquille::commande_de_kavel(std::string_view phrase, bool de_l_utilisateur)
+{
+    engine::Mémoire& m = mémoire();
+    auto stop = [&](std::string_view code) {
+        if (de_l_utilisateur)
+            m_parole.stop_speech(code);
+    };
+    auto confirme = [&](const ExprMin& e) {
+        if (!e.confirmation.empty())
+            m_parole.confirmer(e.confirmation);
+    };
     if (phrase == "Kavel Internet") {
         stop("21");
         fin_de_l_attente();
@@ -276,30 +320,17 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
         m_parole.confirmer(std::move(question));
         return Issue::prise;
     }
-    if (nommé) {
-        if (Issue issue = élément_nommé(nom, de_l_utilisateur); issue != Issue::inconnue)
-            return issue;
-    }
-    if (nommé) {
-        // An entity of the running knowledge base that the whole phrase names becomes true, as if the user
-        // had answered it.
-        fin_de_l_attente();
-        la_trace("stopspeech101");
-        m.interruption_consultation.retire_tous();
-        m.dialogue.ppasr.clear();
-        if (std::optional<engine::EntitéRef> e = engine::trouve_e(m_consultation, phrase)) {
-            trace("RET QAP5");
-            m.assistant.question_à_poser.clear();
-            m.consultation.question_posée.clear();
-            m.consultation.fin_de_consultation.retire_tous();
-            m.consultation.fin_de_consultation_provoquée.retire_tous();
-            m.consultation.interruption_utilisateur.retire_tous();
-            m_moteur.insère_réponse(m_consultation, *e, engine::Valeur::v());
-            dernière_question_posée = *e;
-            m_moteur.chainage_avant_pur_simple(m_consultation);
-            return tente_interprète_cr() ? Issue::prise : Issue::échec;
-        }
-    }
+    return std::nullopt;
+}
+
+/// The phrases that steer the dialogue: the sentence before or after, again, cancel my answer.
+Issue Coquille::phrase_de_dialogue(std::string_view phrase, bool de_l_utilisateur)
+{
+    engine::Mémoire& m = mémoire();
+    auto stop = [&](std::string_view code) {
+        if (de_l_utilisateur)
+            m_parole.stop_speech(code);
+    };
     if (m_vocabulaire.est(catégorie::dialogue, "phrase précédente", phrase) && numéro_phrase_kavellis &&
         *numéro_phrase_kavellis > 1) {
         numéro_phrase_kavellis = *numéro_phrase_kavellis - 2;
