@@ -31,7 +31,7 @@ constexpr double budget_s = 2.0;
 HWND find(HWND parent, const wchar_t* class_name)
 {
     struct Search {
-        const wchar_t* class_name;
+        const wchar_t* class_name = nullptr;
         HWND found = nullptr;
     } search{class_name};
     auto test = [](HWND window, LPARAM data) -> BOOL {

@@ -209,7 +209,7 @@ void CôtéParole::montre(std::string ligne)
     SetWindowTextW(m_historique, win32::widen(tout).c_str());
 }
 
-void CôtéParole::journal(std::string ligne)
+void CôtéParole::journal(const std::string& ligne)
 {
     try {
         m_fichiers.append("kvparole.log", ligne + "\r\n");

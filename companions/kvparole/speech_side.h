@@ -30,7 +30,7 @@ public:
 private:
     static LRESULT CALLBACK procédure(HWND w, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT reçoit(HWND w, UINT message, WPARAM wparam, LPARAM lparam);
-    void journal(std::string ligne);
+    void journal(const std::string& ligne);
     void montre(std::string ligne);
     void dit(const std::string& phrase);
     void entend();

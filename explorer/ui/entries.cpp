@@ -58,7 +58,7 @@ void Explorateur::ouvre_commentaire(const Liste& liste)
         app_, commentaire_, champ(id_commentaire, {0, adresse ? 28 : 15, 200, 48}, true, true));
     if (adresse)
         champ_adresse_ = wl::create_control(app_, commentaire_, champ(id_adresse, {0, 14, 200, 30}, false));
-    auto bouton = [&](int id, os::Rect rect, Picture image, std::function<void()> action) {
+    auto bouton = [&](int id, os::Rect rect, Picture image, const std::function<void()>& action) {
         crée_bouton(app_, commentaire_, id, rect, &images_[static_cast<std::size_t>(image)],
                     Déclenchement::au_relâcher,
                     {action, action, {}, [this, image](wl::Window, wl::Painter& p) {

@@ -18,10 +18,15 @@ namespace {
 
 using store::Liste;
 
-const wl::FontSpec police_agenda{"Courier New", 8, true, false, true};
-const wl::FontSpec police_listes{"Courier New", 9, false, false, true};
-const wl::FontSpec police_commentée{"Courier New", 9, false, true, true};
-const wl::FontSpec police_rapport{"Courier New", 8, false, false, true};
+/// The fonts of the agenda and of its lists, a commented line's in italics.
+wl::FontSpec police_agenda()
+{
+    return {"Courier New", 8, true, false, true};
+}
+wl::FontSpec police_listes(bool commentée = false)
+{
+    return {"Courier New", 9, false, commentée, true};
+}
 
 /// The agenda's outline, with its cut corners.
 constexpr os::Point contour[] = {{3, 0},     {616, 0}, {620, 4}, {620, 475}, {619, 477}, {618, 478},
@@ -76,7 +81,7 @@ bool Explorateur::démarre()
     if (!couleurs_)
         return false; // the settings lack a colour of the lists: nothing can be drawn
     agenda_.set_back_colour(couleurs_->fond);
-    agenda_.set_font(police_agenda);
+    agenda_.set_font(police_agenda());
     agenda_.set_transparent_text(true);
 
     machine_store_.emplace(store::Machine{*machine_.files, *machine_.shell, *machine_.shell_helpers,
@@ -432,7 +437,7 @@ void Explorateur::refait_page()
         wl::Window w = app_.create_window(
             spec, [this, liste](wl::Window w, const wl::Event& e) { return événement_liste(liste, w, e); });
         w.set_back_colour(couleurs_->fond);
-        w.set_font(police_listes);
+        w.set_font(police_listes());
         listes_.emplace_back(liste, w);
     }
 }
@@ -465,7 +470,7 @@ void Explorateur::peint_liste(const ListeAffichée& liste, wl::Painter& p)
         trace_.line("remplir_les_listes_docu ", liste.liste.onglet, " ", liste.liste.nom);
     w.set_transparent_text(false);
     for (const LigneDessinée& ligne : modèle_->lignes(liste)) {
-        w.set_font(ligne.commentée ? police_commentée : police_listes);
+        w.set_font(police_listes(ligne.commentée));
         w.set_text_colour(ligne.sélectionnée ? couleurs_->sélection : couleurs_->texte);
         p.draw_text(ligne.position, ligne.texte, wl::TextAnchor::baseline_left);
     }

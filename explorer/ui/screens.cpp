@@ -12,8 +12,6 @@
 namespace kavel::explorer::ui {
 namespace {
 
-using store::Liste;
-
 constexpr int id_trouvés = 10033, id_trouvés_triés = 22222, id_disparus = 10034, id_fermeture_rapport = 10017;
 constexpr os::Rect rect_trouvés{0, 18, 225, 230}, rect_disparus{0, 272, 225, 386};
 constexpr int lignes_visibles_rapport = 13;
@@ -22,7 +20,10 @@ constexpr int lignes_visibles_rapport = 13;
 constexpr int id_quitter_couverture = 20001, id_réduction_couverture = 20002, id_assistant = 20003,
               id_nouvel_utilisateur = 20004;
 
-const wl::FontSpec police_rapport{"Courier New", 8, false, false, true};
+wl::FontSpec police_rapport()
+{
+    return {"Courier New", 8, false, false, true};
+}
 
 /// A picture button of a dialog, drawn at (-2, -2) (or (-1, -1)) in its 11 by 11 units.
 wl::ControlSpec bouton_dialogue(int id, int x, int y)
@@ -62,7 +63,8 @@ void Explorateur::crée_couverture()
         spec, [this](wl::Window w, const wl::Event& e) { return événement_couverture(w, e); });
     couverture_.set_font(wl::FontSpec{"Courier New", 9, true, false, true});
     couverture_.set_transparent_text(true);
-    auto bouton = [&](int id, os::Rect rect, Picture image, int numéro_bulle, std::function<void()> action) {
+    auto bouton = [&](int id, os::Rect rect, Picture image, int numéro_bulle,
+                      const std::function<void()>& action) {
         crée_bouton(app_, couverture_, id, rect, &images_[static_cast<std::size_t>(image)],
                     Déclenchement::au_relâcher,
                     {action,
@@ -299,7 +301,7 @@ void Explorateur::ouvre_rapport()
         return false;
     });
     rapport_.set_back_colour(couleurs_->fond);
-    rapport_.set_font(police_rapport);
+    rapport_.set_font(police_rapport());
     trouvés_ = wl::create_control(app_, rapport_,
                                   {.kind = wl::ControlKind::list,
                                    .id = id_trouvés,
