@@ -95,6 +95,11 @@ public:
     virtual bool activer_application(std::string_view titre) = 0;
     /// The names of the programs that the shell has started and that still run.
     virtual std::vector<std::string> programmes_démarrés() { return {}; }
+    /// The titles of the windows that the shell found when it last looked at the started programs, in the
+    /// order it found them.
+    virtual std::vector<std::string> titres_des_fenêtres() { return {}; }
+    /// Brings to the front the window of that title among those; fails when it is not one of them or is gone.
+    virtual bool active_fenêtre(std::string_view /*titre*/) { return false; }
     /// The user whose library the program serves; none when no user is known.
     virtual std::optional<std::string> utilisateur_actuel() const { return std::nullopt; }
     /// The run-time procedure dialog, modal.

@@ -112,6 +112,7 @@ bool Coquille::réponse_donnée_control()
     mémoire().assistant.question_à_poser.clear();
     mémoire().consultation.question_posée.clear();
     std::erase(dernière_réponse_pour, entité);
+    trace("asserta dernière_réponse_pour " + std::to_string(entité.number()));
     dernière_réponse_pour.push_front(entité);
     m_moteur.chainage_avant_pur_simple(m_consultation);
     return tente_interprète_cr();

@@ -144,7 +144,6 @@ bool Coquille::activer_application(std::string_view nom)
     if (!a_un_mot(nom))
         return false;
     suit_les_programmes();
-    os::Desktop& bureau = m_système.bureau;
     auto fenêtre = [](const ProcessCréé& p) { return std::to_string(os::low_bits(p.fenêtre)); };
     for (const ProcessCréé& p : process_créé) {
         if (p.nom != nom)
@@ -153,10 +152,8 @@ bool Coquille::activer_application(std::string_view nom)
         fin_de_l_attente();
         trace("activer_application2");
         // A window that has gone leaves the older program of that name.
-        if (p.fenêtre == os::WindowId::none || !bureau.restore(p.fenêtre))
+        if (!au_premier_plan(p.fenêtre))
             continue;
-        bureau.activate(p.fenêtre); // Windows may decline to give the foreground: no failure.
-        bureau.keep_on_top(p.fenêtre);
         trace("activer_application3");
         return true;
     }
@@ -167,6 +164,32 @@ bool Coquille::activer_application(std::string_view nom)
             trace("activer_application1a " + std::string(nom) + " " + fenêtre(p));
             la_trace("ok window active");
         }
+    return false;
+}
+
+bool Coquille::au_premier_plan(os::WindowId fenêtre)
+{
+    os::Desktop& bureau = m_système.bureau;
+    if (fenêtre == os::WindowId::none || !bureau.restore(fenêtre))
+        return false;
+    bureau.activate(fenêtre); // Windows may decline to give the foreground: no failure.
+    bureau.keep_on_top(fenêtre);
+    return true;
+}
+
+std::vector<std::string> Coquille::titres_des_fenêtres()
+{
+    std::vector<std::string> titres;
+    for (const WindowPid& w : window_pid)
+        titres.push_back(w.titre);
+    return titres;
+}
+
+bool Coquille::active_fenêtre(std::string_view titre)
+{
+    for (const WindowPid& w : window_pid)
+        if (w.titre == titre && au_premier_plan(w.fenêtre))
+            return true;
     return false;
 }
 

@@ -231,6 +231,8 @@ public:
     /// Minimises one window, unless it belongs to a started program kept as it is, or it is where the user
     /// speaks to the shell.
     bool rapetisser_la_fenêtre(os::WindowId fenêtre);
+    /// Restores a window and brings it to the front; fails when it has gone.
+    bool au_premier_plan(os::WindowId fenêtre);
     /// The started programs, newest first.
     std::deque<ProcessCréé> process_créé;
     /// The window pass: each started program's main window, and the titled windows of all of them.
@@ -271,6 +273,8 @@ public:
     void ouvrir_document(std::string_view fichier) override;
     bool activer_application(std::string_view titre) override;
     std::vector<std::string> programmes_démarrés() override;
+    std::vector<std::string> titres_des_fenêtres() override;
+    bool active_fenêtre(std::string_view titre) override;
     engine::RéponsesDuDialogue dialogue_procédure(const engine::DialogueProcédure& dialogue) override
     {
         return m_écran.dialogue_procédure(dialogue);

@@ -52,8 +52,14 @@ std::optional<std::string> cherche_sur_disques_durs(Consultation& c, std::string
 
 bool kavel_exécute(Consultation& c, const std::string& commande)
 {
-    if (commande.find("folvkavel.exe &&&&&") != std::string::npos && c.hôte.activer_application("Folvkavel"))
-        return true;
+    if (commande.find("folvkavel.exe &&&&&") != std::string::npos) {
+        if (c.hôte.activer_application("Folvkavel"))
+            return true;
+        // The library program started with a command line shows it in its title.
+        for (const std::string& titre : c.hôte.titres_des_fenêtres())
+            if (titre.find("FOLVKAVEL.EXE &&&&&") != std::string::npos && c.hôte.active_fenêtre(titre))
+                return true;
+    }
     const std::string majuscule = text::upper(commande);
     const auto ligne = découpe(majuscule);
     if (ligne && ligne->programme.find_last_of("\\/:") != std::string::npos && démarre(c, *ligne))

@@ -234,6 +234,23 @@ TEST_F(Procedures, AProgramIsStartedFromItsFolderOrFromWhereItWasFound)
     EXPECT_EQ(session.phrases, (std::vector<std::string>{"Désolée, je ne trouve pas le logiciel."}));
 }
 
+TEST_F(Procedures, TheLibraryProgramAlreadyRunningWithACommandLineIsBroughtToTheFront)
+{
+    session.fenêtres = {"Bloc-notes", "C:\\KAVEL\\FOLVKAVEL.EXE &&&&& 1", "C:\\KAVEL\\FOLVKAVEL.EXE &&&&& 2"};
+    session.fenêtres_fermées = {"C:\\KAVEL\\FOLVKAVEL.EXE &&&&& 1"};
+    EXPECT_TRUE(engine::kavel_exécute(c(), "C:\\Kavel\\folvkavel.exe &&&&&"));
+    EXPECT_EQ(session.fenêtres_activées, (std::vector<std::string>{"C:\\KAVEL\\FOLVKAVEL.EXE &&&&& 2"}));
+    EXPECT_TRUE(processes.started.empty());
+
+    // The comparison keeps the case: written otherwise, the command starts the program again.
+    session.fenêtres_activées.clear();
+    EXPECT_TRUE(engine::kavel_exécute(c(), "C:\\Kavel\\FOLVKAVEL.EXE &&&&&"));
+    EXPECT_TRUE(session.fenêtres_activées.empty());
+    ASSERT_EQ(processes.started.size(), 1u);
+    EXPECT_EQ(processes.started[0].program, "C:\\KAVEL\\FOLVKAVEL.EXE");
+    EXPECT_EQ(processes.started[0].parameters, "&&&&&");
+}
+
 class InternalDialog : public Consultation {
 protected:
     InternalDialog()

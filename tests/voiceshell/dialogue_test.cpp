@@ -44,6 +44,9 @@ TEST_F(Dialogue, YesNoQuestionIsSpokenShownAndAnsweredByClick)
               (Réponse{Scénario::entité(1), Valeur::sy(Scénario::symbole(11))}));
     EXPECT_EQ(banc.question(), "");
     EXPECT_THAT(banc.coquille.dernière_réponse_pour, ElementsAre(Scénario::entité(1), Scénario::entité(0)));
+    EXPECT_THAT(banc.traces,
+                IsSupersetOf({std::string("RET QAP6"), "asserta dernière_réponse_pour " +
+                                                           std::to_string(Scénario::entité(1).number())}));
 }
 
 TEST_F(Dialogue, QuestionIsTracedAsTheMessageWindowShowsItAndTheDialogueHasItsOwnTrace)

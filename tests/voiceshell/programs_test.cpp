@@ -86,6 +86,24 @@ TEST(Launch, NamedProgramStartsFromItsFolderAndComesToTheFrontWhenNamedAgain)
     EXPECT_TRUE(b.coquille.process_créé.empty());
 }
 
+TEST(Launch, AWindowSeenAmongTheStartedProgramsComesToTheFrontByItsTitle)
+{
+    Bibliothèque b;
+    ASSERT_EQ(b.coquille.interprète("Kavel Word", Origine::parole), Issue::prise);
+    const auto document = static_cast<os::WindowId>(0x500), options = static_cast<os::WindowId>(0x510);
+    b.bureau.infos[document] = {.text = "Document1 - Word", .process = 101};
+    b.bureau.infos[options] = {.text = "Options", .process = 101};
+    b.coquille.suit_les_programmes();
+    EXPECT_THAT(b.coquille.titres_des_fenêtres(), ElementsAre("Document1 - Word", "Options"));
+
+    EXPECT_TRUE(b.coquille.active_fenêtre("Options"));
+    EXPECT_THAT(b.bureau.activées, ElementsAre(options));
+    EXPECT_FALSE(b.coquille.active_fenêtre("Document1"));
+    b.bureau.infos.erase(options); // Gone since the shell looked.
+    EXPECT_FALSE(b.coquille.active_fenêtre("Options"));
+    EXPECT_THAT(b.bureau.activées, ElementsAre(options));
+}
+
 TEST(Launch, DocumentsAndShortcutsOfTheSelectionOpenWithTheirProgram)
 {
     Bibliothèque b;

@@ -2,6 +2,7 @@
 
 #include "engine/consultation.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,14 @@ public:
     void ouvrir_document(std::string_view fichier) override { documents.emplace_back(fichier); }
     bool activer_application(std::string_view) override { return false; }
     std::vector<std::string> programmes_démarrés() override { return programmes; }
+    std::vector<std::string> titres_des_fenêtres() override { return fenêtres; }
+    bool active_fenêtre(std::string_view titre) override
+    {
+        if (std::ranges::find(fenêtres_fermées, titre) != fenêtres_fermées.end())
+            return false;
+        fenêtres_activées.emplace_back(titre);
+        return std::ranges::find(fenêtres, titre) != fenêtres.end();
+    }
     engine::RéponsesDuDialogue dialogue_procédure(const engine::DialogueProcédure&) override { return {}; }
 
     std::vector<std::string> traces;
@@ -59,6 +68,11 @@ public:
     std::vector<std::string> documents;
     /// The programs that the consultation is told are running.
     std::vector<std::string> programmes;
+    /// The windows that the consultation is told the shell has seen, those of them that have gone since,
+    /// and those brought to the front.
+    std::vector<std::string> fenêtres;
+    std::vector<std::string> fenêtres_fermées;
+    std::vector<std::string> fenêtres_activées;
 
 private:
     os::Files& files_;
