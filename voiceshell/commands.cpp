@@ -372,7 +372,7 @@ Issue Coquille::élément_nommé(std::string_view nom, bool de_l_utilisateur)
     auto prépare = [&] {
         fin_de_l_attente();
         mémoire().interruption_consultation.retire_tous();
-        mémoire().assistant.question_à_poser.clear();
+        enlève_question_à_poser();
     };
     const std::string crochet = std::string(nom) + " [";
     for (bool début : {false, true}) {
@@ -476,7 +476,10 @@ void Coquille::tes_déductions()
         return;
     // The summary is laid out for the speech side's message window, while it is there.
     résumé_des_déductions.clear();
+    trace("formate_déduc_pour_la_bulle");
     if (const os::WindowId fenêtre = m_pairs.fenêtre(Pair::message); fenêtre != os::WindowId::none) {
+        for (const std::string& l : lignes)
+            trace("    " + l);
         const bulle::Largeur largeur = [&](std::string_view t) {
             return m_pairs.bureau().text_width(fenêtre, t);
         };

@@ -162,6 +162,39 @@ void Coquille::note_contradiction()
     m_écran.note("Kavel", "Contradiction dans le raisonnement de Kavel. Consulter Selvane");
 }
 
+void Coquille::pourquoi_wnd()
+{
+    engine::FaitsConsultation& m = mémoire().consultation;
+    if (m.porque_mem)
+        m.porque = m.porque_mem;
+}
+
+bool Coquille::mainnuba(int menu)
+{
+    constexpr int aide_nuba = 401;
+    return menu == aide_nuba && m_système.shell.open("nubaw.hlp") == os::ShellResult::done;
+}
+
+std::string le_frontstr_spé2(std::string_view oem)
+{
+    // Bytes 128 to 255 of code page 850, in Windows-1252.
+    static constexpr unsigned char ansi[128] = {
+        0xC7, 0xFC, 0xE9, 0xE2, 0xE4, 0xE0, 0xE5, 0xE7, 0xEA, 0xEB, 0xE8, 0xEF, 0xEE, 0xEC, 0xC4, 0xC5,
+        0xC9, 0xE6, 0xC6, 0xF4, 0xF6, 0xF2, 0xFB, 0xF9, 0xFF, 0xD6, 0xDC, 0xF8, 0xA3, 0xD8, 0xD7, 0x83,
+        0xE1, 0xED, 0xF3, 0xFA, 0xF1, 0xD1, 0xAA, 0xBA, 0xBF, 0xAE, 0xAC, 0xBD, 0xBC, 0xA1, 0xAB, 0xBB,
+        0x23, 0x23, 0x23, 0x7C, 0x2B, 0xC1, 0xC2, 0xC0, 0xA9, 0x2B, 0x7C, 0x2B, 0x2B, 0xA2, 0xA5, 0x2B,
+        0x2B, 0x2B, 0x2B, 0x2B, 0x2D, 0x2B, 0xE3, 0xC3, 0x2B, 0x2B, 0x2B, 0x2B, 0x2B, 0x2D, 0x2B, 0xA4,
+        0xF0, 0xD0, 0xCA, 0xCB, 0xC8, 0x69, 0xCD, 0xCE, 0xCF, 0x2B, 0x2B, 0x23, 0x23, 0xA6, 0xCC, 0x23,
+        0xD3, 0xDF, 0xD4, 0xD2, 0xF5, 0xD5, 0xB5, 0xFE, 0xDE, 0xDA, 0xDB, 0xD9, 0xFD, 0xDD, 0xAF, 0xB4,
+        0xAD, 0xB1, 0x5F, 0xBE, 0xB6, 0xA7, 0xF7, 0xB8, 0xB0, 0xA8, 0xB7, 0xB9, 0xB3, 0xB2, 0x23, 0xA0,
+    };
+    std::string texte(oem);
+    for (char& c : texte)
+        if (const auto octet = static_cast<unsigned char>(c); octet >= 0x80)
+            c = static_cast<char>(ansi[octet - 0x80]);
+    return texte;
+}
+
 void Coquille::pose_question(engine::GenreQuestion genre, bool sans_indéterminé)
 {
     m_genre = genre;
@@ -173,6 +206,7 @@ void Coquille::pose_question(engine::GenreQuestion genre, bool sans_indétermin�
     const std::string texte = q->texte;
     std::vector<std::string> réponses = q->réponses;
     phrase_à_lire(texte);
+    trace("phrase_à_lire " + texte);
     mémoire().dialogue.question_réponse.clear();
     m_montrée.reset();
     switch (genre) {
@@ -191,6 +225,11 @@ void Coquille::pose_question(engine::GenreQuestion genre, bool sans_indétermin�
     case engine::GenreQuestion::réelle: réponses.clear(); break;
     }
     const auto nombre = static_cast<std::int32_t>(réponses.size());
+    if (genre == engine::GenreQuestion::symbolique) {
+        std::string ligne = "assertz(question_réponse " + texte + " ";
+        facts::write_value(ligne, réponses);
+        trace(ligne + " " + std::to_string(nombre));
+    }
     mémoire().dialogue.question_réponse.append({texte, std::move(réponses), nombre});
     if (genre != engine::GenreQuestion::réelle)
         la_bulle();

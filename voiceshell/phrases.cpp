@@ -264,6 +264,7 @@ Issue Coquille::reconnu1(std::string_view phrase, Origine origine, bool par_num�
             !m_montrée->réponses.empty() && m_montrée->réponses.back() == phrase)
             return répond(engine::Valeur::ind(), "19");
     }
+    transmission_à_videzora();
     const Issue issue = traite_log_reconnu(phrase, true);
     if (issue == Issue::prise)
         la_trace("retour Kavel de reco");
@@ -273,6 +274,14 @@ Issue Coquille::reconnu1(std::string_view phrase, Origine origine, bool par_num�
         return issue;
     trace("reconnu : " + std::string(phrase));
     return Issue::inconnue;
+}
+
+void Coquille::enlève_question_à_poser()
+{
+    if (mémoire().parole_wav)
+        return;
+    trace("RET QAP2");
+    mémoire().assistant.question_à_poser.clear();
 }
 
 void Coquille::scrute_asreval()

@@ -211,6 +211,23 @@ bool Coquille::a_démarré(std::string_view nom) const
     return false;
 }
 
+void Coquille::transmission_à_videzora()
+{
+    const os::WindowId reco = m_pairs.fenêtre(Pair::reco);
+    if (reco == os::WindowId::none)
+        return;
+    for (const ProcessCréé& p : process_créé) {
+        if (!m_vocabulaire.est(catégorie::commande, "Kavel Programmes", p.nom))
+            continue;
+        constexpr std::uintptr_t fenêtre_du_reconnaisseur = 577;
+        // A window that has gone, or is not found yet, misses it: no error.
+        if (p.fenêtre != os::WindowId::none)
+            m_système.bureau.post(p.fenêtre, {os::messages::user, fenêtre_du_reconnaisseur,
+                                              static_cast<std::intptr_t>(os::low_bits(reco))});
+        return;
+    }
+}
+
 void Coquille::fin_de_programme(os::AppId app)
 {
     auto fini = std::ranges::find(process_créé, app, &ProcessCréé::app);
@@ -219,10 +236,30 @@ void Coquille::fin_de_programme(os::AppId app)
     const std::string nom = fini->nom;
     std::erase_if(window_pid, [&](const WindowPid& w) { return w.processus == fini->processus; });
     process_créé.erase(fini);
+    if (nom == nom_du_créateur_de_vocabulaire) {
+        // The recogniser takes the new vocabulary, and the window that showed the work goes.
+        if (!m_pairs.envoie(Pair::reco, {os::messages::user, parole_msg::w_réinit_reco, 0}) ||
+            win_création_dico.empty())
+            return;
+        m_système.bureau.post(win_création_dico.front(), os::messages::close);
+        win_création_dico.pop_front();
+        trace("ok réinit reco");
+        if (fermeture.ferme_successifs)
+            ferme_le_suivant_si_successifs();
+        return;
+    }
     if (m_vocabulaire.est(catégorie::commande, "Kavel Programmes", nom)) {
         trace("FIN VIDEZORA RECUE");
         suite_si_non_fermeture_kavel_en_cours(ProgrammeFrère::liste_des_programmes);
         return;
+    }
+    if (attente_pour_exec && m_vocabulaire.est(catégorie::commande, "Kavel Folvkavel", nom)) {
+        // The search program reads the document groups from its flag file.
+        m_système.fichiers.copy(library::ConfigBiblio::fichier, "roravezu.ok");
+        if (const ExprMin* e = m_vocabulaire.première(catégorie::commande, "Kavel cherche")) {
+            tenter_exécution("roravezu.exe", "CHERCHE", e->phrase, e->confirmation);
+            return;
+        }
     }
     if (m_vocabulaire.est(catégorie::commande, "Kavel Folvkavel", nom)) {
         trace("FIN FOLVKAVEL RECUE");

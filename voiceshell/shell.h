@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -221,6 +222,14 @@ public:
     bool a_démarré(std::string_view nom) const;
     /// The end of a started program: it is forgotten, and so are its windows.
     void fin_de_programme(os::AppId app);
+    /// Tells the programs-list program, while it runs, which window is the recogniser's.
+    void transmission_à_videzora();
+    /// The name under which a recogniser's vocabulary builder would be recorded. This system starts none.
+    static constexpr std::string_view nom_du_créateur_de_vocabulaire = "lancer_asrcreate";
+    /// Windows that show the vocabulary builder at work, to close when it ends. Nothing records one.
+    std::deque<os::WindowId> win_création_dico;
+    /// The search program starts when the library program ends. Nothing sets it.
+    bool attente_pour_exec = false;
     /// After a sibling program has ended: false when nothing follows from it.
     bool suite_si_non_fermeture_kavel_en_cours(ProgrammeFrère frère);
     /// Whether the recogniser's vocabulary may follow a change of the library: not while the shell closes.
@@ -253,7 +262,12 @@ public:
     Fermeture fermeture;
 
     // Messages from the speech side.
-    void seul_le_réveil(bool oui) { m_seul_le_réveil = oui; }
+    /// From the speech side: while it speaks or plays a recording, only the wake word counts.
+    void seul_le_réveil(bool oui)
+    {
+        trace(std::string(oui ? "DEB" : "FIN") + " on_ne_reconnait_que_kavel_pendant_synthèse_ou_wav");
+        m_seul_le_réveil = oui;
+    }
 
     // engine::Host
     os::Files& fichiers() override { return m_système.fichiers; }
@@ -267,6 +281,10 @@ public:
     void commentaire(std::string_view texte) override;
     void note(std::string_view titre, std::string_view texte) override { m_écran.note(titre, texte); }
     void note_contradiction() override;
+    /// The why-chain kept with the question becomes the current one.
+    void pourquoi_wnd();
+    /// Menu item 401 opens the engine's help file; false for any other item or when it cannot be opened.
+    bool mainnuba(int menu);
     void pose_question(engine::GenreQuestion genre, bool sans_indéterminé) override;
     void bulle() override { la_bulle(); }
     bool réinitialisation() override { return la_réinitialisation(); }
@@ -323,6 +341,8 @@ private:
     /// Stops checking that the windows asked to close have gone.
     void ferme_les_vérifications_de_fermeture();
     void scrute_asreval();
+    /// The question no longer waits for its answer, unless recordings are being played.
+    void enlève_question_à_poser();
     void écrit_le_fichier_bulle();
     /// Traces the question and its numbered answers as the speech side's message window would break them.
     void trace_pour_la_fenêtre_message(const bulle::Question& question);
@@ -386,5 +406,32 @@ private:
 
 /// The answer that says "I don't know".
 inline constexpr int message_ne_sait_pas = 51;
+
+/// A text of the command prompt's code page (850 on a French system) in this system's, byte for byte; a
+/// line-drawing character becomes the nearest of "+", "-", "|", a block "#".
+std::string le_frontstr_spé2(std::string_view oem);
+
+/// Counts from `début` by `pas`, until the integers end.
+class Incr {
+public:
+    Incr(std::int32_t début, std::int32_t pas) : m_suivant(début), m_pas(pas) {}
+    std::optional<std::int32_t> suivant()
+    {
+        if (!m_suivant)
+            return std::nullopt;
+        const std::int32_t valeur = *m_suivant;
+        const std::int64_t après = std::int64_t{valeur} + m_pas;
+        if (après < std::numeric_limits<std::int32_t>::min() ||
+            après > std::numeric_limits<std::int32_t>::max())
+            m_suivant.reset();
+        else
+            m_suivant = static_cast<std::int32_t>(après);
+        return valeur;
+    }
+
+private:
+    std::optional<std::int32_t> m_suivant;
+    std::int32_t m_pas;
+};
 
 } // namespace kavel::voiceshell

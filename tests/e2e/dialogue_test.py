@@ -289,6 +289,45 @@ def test_the_run_time_dialog_left_by_escape_or_cancel_stores_nothing(product):
     assert stored == []
 
 
+WEATHER = """
+entité("pluie","b","d",[question("Pleut-il ?")])
+entité("froid","b","d",[question("Fait-il froid ?")])
+entité("clair","b","d",[question("Tout est-il clair ?"),contrainte(d(ind))])
+entité("Prenez un parapluie.","b","a",[])
+entité("Mettez un manteau.","b","a",[])
+entité("fin","b","i",[])
+règle("parapluie",[vr("pluie")],[vr("Prenez un parapluie.")])
+règle("manteau",[vr("froid")],[vr("Mettez un manteau.")])
+règle("fin",[vr("Prenez un parapluie."),vr("Mettez un manteau."),vr("clair")],[vr("fin")])
+proposition("fin ?")
+"""
+
+
+def test_asked_for_her_deductions_she_lists_them_and_keeps_the_question(product):
+    start_with_base(product, "meteo", WEATHER)
+    bubble = Bubble(product)
+    for question in ("Pleut-il ?", "Fait-il froid ?"):
+        harness.wait_for(lambda: on_show(product) == question, question)
+        bubble.click_answer(0, 3)  # OUI
+    harness.wait_for(lambda: on_show(product) == "Tout est-il clair ?", "the last question")
+    say(product, "Kavel tes deductions")
+    lines = harness.wait_for(lambda: "formate_déduc_pour_la_bulle" in trace(product) and trace(product),
+                             "the summary to be made")
+    at = lines.index("formate_déduc_pour_la_bulle")
+    assert lines[at + 1:at + 3] == ["    Prenez un parapluie.", "    Mettez un manteau."]
+    def shown():
+        return product.file("base.ttt").read_bytes().decode("cp1252")
+    harness.wait_for(lambda: "\u2022 Prenez un parapluie." in shown() and "\u2022 Mettez un manteau." in shown(),
+                     "the deductions with their bullets")
+    # Both lines in red above the question, which can still be answered.
+    harness.wait_for(lambda: len(bubble.look().lines(DEDUCTION)) == 2 and len(bubble.lines(ANSWER)) == 2,
+                     "the deductions above the question")
+    product.take_screenshot().rename(product.folder.parent / "deductions.png")
+    bubble.click_answer(0, 2)  # OUI
+    harness.wait_for(lambda: any(line.startswith("maj ins base fin ") for line in trace(product)),
+                     "the consultation to conclude")
+
+
 def height(product):
     values = [int(line.split()[-1]) for line in trace(product) if line.startswith("######## DH ")]
     return values[-1] if values else None

@@ -215,10 +215,14 @@ TEST_F(Dialogue, MutedAssistantSaysItsConfirmationThenNothingUntilToldToSpeak)
 TEST_F(Dialogue, TraceTellsHowEachPhraseWasRead)
 {
     démarre({{"Couleur ?", GenreQuestion::symbolique, true, {"Rouge", "Vert"}}, {"A ?"}});
+    EXPECT_THAT(banc.traces, IsSupersetOf({"phrase_à_lire Couleur ?",
+                                           R"(assertz(question_réponse Couleur ? ["Rouge","Vert"] 2)"}));
     banc.traces.clear();
     banc.coquille.interprète("Réponse 2", Origine::parole);
-    EXPECT_THAT(banc.traces, IsSupersetOf({R"(rép7 ["Rouge","Vert"] N=2)", "rép8 Vert", "log reconnu symb",
-                                           R"(["Rouge","Vert"])", "fin log reconnu symb"}));
+    EXPECT_THAT(banc.traces,
+                IsSupersetOf({R"(rép7 ["Rouge","Vert"] N=2)", "rép8 Vert", "log reconnu symb",
+                              R"(["Rouge","Vert"])", "fin log reconnu symb", "phrase_à_lire A ?"}));
+    EXPECT_THAT(banc.traces, Not(Contains(HasSubstr("assertz(question_réponse"))));
 
     banc.traces.clear();
     banc.coquille.interprète("OUI", Origine::parole);
@@ -226,9 +230,45 @@ TEST_F(Dialogue, TraceTellsHowEachPhraseWasRead)
 
     banc.coquille.seul_le_réveil(true);
     banc.coquille.interprète("Kavel parle", Origine::parole);
+    banc.coquille.seul_le_réveil(false);
     EXPECT_THAT(
         banc.traces,
-        Contains("/////      COMMANDE REFUSEE : Kavel parle : on lit un wav ou on synthétise une phrase"));
+        IsSupersetOf({"DEB on_ne_reconnait_que_kavel_pendant_synthèse_ou_wav",
+                      "/////      COMMANDE REFUSEE : Kavel parle : on lit un wav ou on synthétise une phrase",
+                      "FIN on_ne_reconnait_que_kavel_pendant_synthèse_ou_wav"}));
+}
+
+TEST_F(Dialogue, EngineOutputHelpers)
+{
+    // From the command prompt's code page: letters keep their meaning, line drawing its look.
+    EXPECT_EQ(le_frontstr_spé2("\x82t\x82 \x85 No\x89l, \x80"
+                               "a co\x96te 5\x9C"),
+              "été à Noël, Ça coûte 5£");
+    EXPECT_EQ(le_frontstr_spé2("\xDA\xC4\xBF\xB3\xDB"), "+-+|#");
+    EXPECT_EQ(le_frontstr_spé2(std::string("a\0b", 3)), std::string("a\0b", 3));
+
+    Incr compte(5, 3);
+    EXPECT_EQ(compte.suivant(), 5);
+    EXPECT_EQ(compte.suivant(), 8);
+    EXPECT_EQ(compte.suivant(), 11);
+    Incr au_bout(std::numeric_limits<std::int32_t>::max() - 1, 1);
+    EXPECT_TRUE(au_bout.suivant());
+    EXPECT_EQ(au_bout.suivant(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(au_bout.suivant(), std::nullopt);
+
+    auto& m = banc.coquille.mémoire().consultation;
+    const engine::ChaîneDesPourquoi gardée(1);
+    m.porque = engine::ChaîneDesPourquoi(2);
+    banc.coquille.pourquoi_wnd();
+    EXPECT_EQ(m.porque->size(), 2u); // Nothing kept: the current chain stays.
+    m.porque_mem = gardée;
+    banc.coquille.pourquoi_wnd();
+    EXPECT_EQ(m.porque->size(), 1u);
+
+    EXPECT_FALSE(banc.coquille.mainnuba(400));
+    EXPECT_TRUE(banc.shell.ouverts.empty());
+    EXPECT_TRUE(banc.coquille.mainnuba(401));
+    EXPECT_THAT(banc.shell.ouverts, ElementsAre("nubaw.hlp"));
 }
 
 TEST_F(Dialogue, PrintingAsksFirstAndABlankNamePrintsNothing)

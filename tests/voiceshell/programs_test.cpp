@@ -130,6 +130,57 @@ TEST(Launch, QuestionOnShowOutlivesACommandThatInterruptsIt)
     }
 }
 
+TEST(Launch, ANamedProgramTakesTheQuestionAwayUnlessRecordingsArePlayed)
+{
+    for (bool enregistrements : {false, true}) {
+        Bibliothèque b;
+        if (enregistrements)
+            b.coquille.mémoire().parole_wav.asserte();
+        b.traces.clear();
+        EXPECT_EQ(b.coquille.interprète("Kavel Word", Origine::parole), Issue::prise);
+        EXPECT_EQ(b.coquille.mémoire().assistant.question_à_poser.empty(), !enregistrements);
+        EXPECT_EQ(std::ranges::count(b.traces, "RET QAP2"), enregistrements ? 0 : 1);
+    }
+}
+
+TEST(Launch, TheProgramsListLearnsTheRecognisersWindowBeforeEachPhrase)
+{
+    Bibliothèque b;
+    b.coquille.vocabulaire().expr_min.append(
+        {"kavel commande", "", "Kavel mes programmes", "", "Kavel Programmes"});
+    const auto liste = static_cast<os::WindowId>(0x700);
+    b.bureau.infos[liste] = {.text = "Programmes", .process = 300};
+    b.coquille.process_créé.push_front({7, "Kavel mes programmes", 300, liste});
+    b.coquille.process_créé.push_front({8, "Kavel Word", 301, static_cast<os::WindowId>(0x710)});
+    auto à_la_liste = [&] {
+        std::vector<os::Message> reçus;
+        for (const auto& r : b.bureau.reçus)
+            if (r.fenêtre == liste && r.posté)
+                reçus.push_back(r.message);
+        b.bureau.reçus.clear();
+        return reçus;
+    };
+
+    // No recogniser: nothing to hand over.
+    b.coquille.interprète("Kavel Word", Origine::parole);
+    EXPECT_TRUE(à_la_liste().empty());
+
+    const os::WindowId reco = b.bureau.ajoute("KavelReco");
+    const os::Message attendu{os::messages::user, 577, static_cast<std::intptr_t>(os::low_bits(reco))};
+    b.coquille.interprète("Kavel Word", Origine::parole);
+    EXPECT_THAT(à_la_liste(), ElementsAre(attendu));
+    // Also for a phrase that nothing takes; an answer to the question is no command.
+    b.coquille.interprète("Kavel nulle part", Origine::parole);
+    EXPECT_THAT(à_la_liste(), ElementsAre(attendu));
+    b.coquille.interprète("OUI", Origine::parole);
+    EXPECT_TRUE(à_la_liste().empty());
+
+    // Its window gone: the post is lost, the phrase goes on.
+    b.bureau.infos.erase(liste);
+    EXPECT_EQ(b.coquille.interprète("Kavel tais-toi", Origine::parole), Issue::prise);
+    EXPECT_TRUE(à_la_liste().empty());
+}
+
 TEST(Launch, MissingProgramIsToldAndNothingStarts)
 {
     Bibliothèque b;

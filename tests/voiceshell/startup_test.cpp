@@ -124,6 +124,62 @@ TEST(Startup, TheLibraryIsReadAgainWhenTheLibraryOrTheSearchProgramEnds)
     EXPECT_EQ(d.écran.fins_de_fermeture, 1);
 }
 
+TEST(Startup, WhileTheShellWaitsForItTheLibraryProgramsEndStartsTheSearch)
+{
+    Dossier d;
+    ASSERT_TRUE(d.coquille.démarre("kavel"));
+    d.coquille.vocabulaire().expr_min.append(
+        {"kavel commande", "", "Kavel ma bibliothèque", "", "Kavel Folvkavel"});
+    d.fichiers.add_file("C:\\Kavel\\roravezu.exe");
+    d.coquille.attente_pour_exec = true;
+    auto fin = [&](os::AppId app) {
+        d.coquille.process_créé.push_front({app, "Kavel ma bibliothèque", 100});
+        d.coquille.fin_de_programme(app);
+    };
+    // Without a search command to record it under, the library program's end is an ordinary one.
+    fin(1);
+    EXPECT_TRUE(d.écran.démarrés.empty());
+    EXPECT_THAT(d.traces, ::testing::Contains("FIN FOLVKAVEL RECUE"));
+
+    d.coquille.vocabulaire().expr_min.append(
+        {"kavel commande", "", "Kavel cherche", "Je cherche.", "Kavel cherche"});
+    d.traces.clear();
+    fin(2);
+    ASSERT_EQ(d.écran.démarrés.size(), 1u);
+    EXPECT_EQ(d.écran.démarrés[0].line(), "C:\\Kavel\\roravezu.exe CHERCHE");
+    EXPECT_TRUE(d.coquille.a_démarré("Kavel cherche"));
+    EXPECT_EQ(d.fichiers.read("roravezu.ok"), d.fichiers.read("folvkavel.cfg"));
+    EXPECT_THAT(d.traces, ::testing::Not(::testing::Contains("FIN FOLVKAVEL RECUE")));
+}
+
+TEST(Startup, TheVocabularyBuildersEndResetsTheRecogniserAndClosesItsWindow)
+{
+    Dossier d;
+    ASSERT_TRUE(d.coquille.démarre("kavel"));
+    const os::WindowId travail = d.bureau.ajoute("KavelDico");
+    d.coquille.win_création_dico.push_back(travail);
+    auto fin = [&](os::AppId app) {
+        d.bureau.reçus.clear();
+        d.coquille.process_créé.push_front({app, std::string(Coquille::nom_du_créateur_de_vocabulaire), 100});
+        d.coquille.fin_de_programme(app);
+        EXPECT_TRUE(d.coquille.process_créé.empty());
+    };
+    // No recogniser to tell: the window stays.
+    fin(1);
+    EXPECT_TRUE(d.bureau.reçus.empty());
+    EXPECT_THAT(d.coquille.win_création_dico, ElementsAre(travail));
+
+    const os::WindowId reco = d.bureau.ajoute("KavelReco");
+    fin(2);
+    std::vector<std::tuple<os::WindowId, os::Message, bool>> reçus;
+    for (const PetitBureau::Reçu& r : d.bureau.reçus)
+        reçus.emplace_back(r.fenêtre, r.message, r.posté);
+    EXPECT_THAT(reçus, ElementsAre(std::tuple{reco, os::Message{os::messages::user, 89, 0}, false},
+                                   std::tuple{travail, os::messages::close, true}));
+    EXPECT_TRUE(d.coquille.win_création_dico.empty());
+    EXPECT_THAT(d.traces, ::testing::Contains("ok réinit reco"));
+}
+
 TEST(Startup, MissingOrDamagedRequiredFilesAreRuntimeErrors)
 {
     for (const char* fichier :

@@ -282,9 +282,11 @@ bool FenêtreBulle::message(const ui::NativeMessage& m)
     case parole_msg::w_seul_le_réveil: c.seul_le_réveil(true); return true;
     case parole_msg::w_fin_seul_le_réveil: c.seul_le_réveil(false); return true;
     case 5432:
-        if (m.lparam != 8 || !c.lancer_asrcreate())
+        if (m.lparam != 8)
             return false;
         c.trace("génération dans folvkavel des nouvelles commandes");
+        if (!c.lancer_asrcreate())
+            return false;
         c.voir_biblio_init_kv();
         return true;
     default: return false;
