@@ -1,5 +1,7 @@
 #include "explorer/url_entry.h"
 
+#include "explorer/store/open_library.h"
+
 namespace kavel::explorer {
 
 bool a_un_mot(std::string_view texte)
@@ -17,6 +19,18 @@ std::optional<SaisieIncomplète> vérifie_saisie(std::string_view nom, std::stri
         return SaisieIncomplète{false, true, false, Champ::nom};
     if (adresse_vide)
         return SaisieIncomplète{true, false, true, Champ::adresse};
+    return std::nullopt;
+}
+
+std::optional<SaisieIncomplète> voir_nouvelle_url(store::Bibliothèque& bibliothèque, std::string nom,
+                                                  std::string adresse,
+                                                  const std::function<void(std::string_view)>& trace)
+{
+    trace("voir_nouvelle_url0");
+    if (auto incomplète = vérifie_saisie(nom, adresse))
+        return incomplète;
+    trace("voir_nouvelle_url1");
+    bibliothèque.ajoute_favori(std::move(nom), std::move(adresse));
     return std::nullopt;
 }
 

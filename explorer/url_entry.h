@@ -1,7 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+
+namespace kavel::store {
+class Bibliothèque;
+}
 
 /// The favourite entry: a name and an address typed by hand.
 namespace kavel::explorer {
@@ -25,6 +31,13 @@ struct SaisieIncomplète {
 
 /// Nothing when both fields are filled and the favourite can be added as typed.
 std::optional<SaisieIncomplète> vérifie_saisie(std::string_view nom, std::string_view adresse);
+
+/// Validating the entry: checks the two texts and, when both are filled, adds the favourite as typed,
+/// unfiled. Nothing when it was added; else what the fields must show, and the library is left as it was.
+/// `trace` takes the developer's trace lines.
+std::optional<SaisieIncomplète> voir_nouvelle_url(store::Bibliothèque& bibliothèque, std::string nom,
+                                                  std::string adresse,
+                                                  const std::function<void(std::string_view)>& trace);
 
 /// What a right click pastes into the address field: the clipboard, if it holds a word.
 std::optional<std::string_view> à_coller(std::string_view presse_papiers);

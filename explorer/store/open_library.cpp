@@ -271,8 +271,12 @@ bool Bibliothèque::retouche(ÉlémentId id, const Retouche& retouche)
 {
     DocuNet favori{DocuNet::saisi, DocuNet::non_classé, std::move(nom), std::move(url)};
     faits_.docu_net.append(favori);
+    const ÉlémentId id = index_.ajoute(std::move(favori));
+    machine_.observer.trace("voir_nouvelle_url2");
     voir_il_y_a_eu_des_modifs("nouvUrl");
-    return index_.ajoute(std::move(favori));
+    machine_.observer.trace("voir_nouvelle_url3");
+    machine_.observer.trace("voir_nouvelle_url4");
+    return id;
 }
 
 bool Bibliothèque::supprime_favori(ÉlémentId id)

@@ -132,8 +132,10 @@ void Explorateur::ferme_saisie_url(bool valide)
     if (!champ_nom_url_)
         return;
     if (valide) {
-        const std::string nom = champ_nom_url_.text(), adresse = champ_adresse_url_.text();
-        if (auto incomplète = vérifie_saisie(nom, adresse)) {
+        auto incomplète =
+            voir_nouvelle_url(store_->bibliothèque, champ_nom_url_.text(), champ_adresse_url_.text(),
+                              [this](std::string_view l) { trace(l); });
+        if (incomplète) {
             if (incomplète->son_erreur)
                 joue(son_refus);
             if (incomplète->indice_nom)
@@ -143,7 +145,6 @@ void Explorateur::ferme_saisie_url(bool valide)
             (incomplète->focus == Champ::nom ? champ_nom_url_ : champ_adresse_url_).focus();
             return;
         }
-        store_->bibliothèque.ajoute_favori(nom, adresse);
     }
     champ_nom_url_.destroy();
     champ_adresse_url_.destroy();

@@ -284,7 +284,9 @@ void Explorateur::ouvre_rapport()
             w.set_text_colour(os::colours::black);
             p->painter.draw_text({8, 12}, "Nouveaux documents/logiciels", wl::TextAnchor::baseline_left);
             p->painter.draw_text({10, 266}, "Vos sélections introuvables :", wl::TextAnchor::baseline_left);
+            trace("nb_éléments_découverts?");
             if (nombre_trouvés_) {
+                trace("nb_éléments_découverts=" + std::to_string(*nombre_trouvés_));
                 const std::string texte =
                     std::to_string(*nombre_trouvés_) + (*nombre_trouvés_ > 1 ? " éléments" : " élément");
                 const os::Size taille = p->painter.measure(texte);
@@ -375,6 +377,7 @@ void Explorateur::montre_bouton_rapport()
                          p.flood_fill({10, 10}, os::colours::black);
                      }});
     clignotement_ = rapport_.start_timer(std::chrono::milliseconds(1000));
+    trace("assert timer_modifications");
     ouvertures_.clignotement = true;
 }
 

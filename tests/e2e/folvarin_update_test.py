@@ -36,6 +36,12 @@ def test_an_update_reports_a_new_document(product):
         report = harness.wait_for(lambda: child(product, window, "KavelModifications"), "the modifications window")
         found = harness.wait_for(lambda: product.control(report, 22222), "the sorted list of what was found")
         assert any("Devis 2002.txt" in line for line in found.items), found.items
+        # The count is drawn once the report is complete, and the close button blinks from then on.
+        count = f"nb_éléments_découverts={len(found.items)}\r\n".encode("cp1252")
+        harness.wait_for(lambda: count in product.file("folvarin.tra").read_bytes(), "the count's trace")
+        trace = product.file("folvarin.tra").read_bytes()
+        assert "nb_éléments_découverts?\r\n".encode("cp1252") in trace, trace
+        assert b"assert timer_modifications\r\n" in trace, trace
         product.click(harness.wait_for(lambda: product.control(report, 10017), "the close button"))
         product.wait_gone(report)
 

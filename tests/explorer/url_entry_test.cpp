@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/explorer/library_fixture.h"
+
 namespace kavel::explorer {
 namespace {
 
@@ -32,6 +34,31 @@ TEST(UrlEntry, TextsAreTakenAsTyped)
     EXPECT_EQ(vérifie_saisie(indice_nom, indice_adresse), std::nullopt); // hints count as filled
     EXPECT_EQ(à_coller("  \r\n"), std::nullopt);
     EXPECT_EQ(à_coller(" http://a.fr"), " http://a.fr");
+}
+
+class UrlValidation : public testing::LibraryTest {
+protected:
+    std::optional<SaisieIncomplète> valide(std::string nom, std::string adresse)
+    {
+        return voir_nouvelle_url(bibliothèque, std::move(nom), std::move(adresse),
+                                 [this](std::string_view ligne) { traces.emplace_back(ligne); });
+    }
+
+    std::vector<std::string> traces;
+};
+
+TEST_F(UrlValidation, AFavouriteIsAddedOnlyOnceBothTextsHoldAWord)
+{
+    ASSERT_TRUE(valide("Plan", "\r\n"));
+    EXPECT_EQ(traces, std::vector<std::string>{"voir_nouvelle_url0"});
+    EXPECT_TRUE(noms(store::Liste::favoris("URL")).empty());
+    EXPECT_FALSE(bibliothèque.il_y_a_eu_des_modifs());
+
+    traces.clear();
+    EXPECT_EQ(valide("Plan", "http://plan"), std::nullopt);
+    EXPECT_EQ(traces, (std::vector<std::string>{"voir_nouvelle_url0", "voir_nouvelle_url1"}));
+    EXPECT_EQ(noms(store::Liste::favoris("URL")), std::vector<std::string>{"Plan"});
+    EXPECT_TRUE(bibliothèque.il_y_a_eu_des_modifs());
 }
 
 } // namespace

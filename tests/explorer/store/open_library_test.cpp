@@ -185,7 +185,10 @@ TEST_F(LibraryTest, AFavouriteKeepsItsAddressWhenTheAddressFieldIsEmptied)
 
 TEST_F(LibraryTest, TypedFavouritesComeAndGo)
 {
+    observer.traces.clear();
     const ÉlémentId id = bibliothèque().ajoute_favori("Plan", "http://plan");
+    EXPECT_EQ(observer.traces, (std::vector<std::string>{"voir_nouvelle_url2", "il_y_a_eu_des_modifs nouvUrl",
+                                                         "voir_nouvelle_url3", "voir_nouvelle_url4"}));
     EXPECT_EQ(shown(Liste::favoris("URL")), (std::vector<std::string>{"Météo", "Plan"}));
     EXPECT_TRUE(bibliothèque().faits().docu_net.contains(DocuNet{"uuu", "URL", "Plan", "http://plan"}));
     EXPECT_FALSE(bibliothèque().supprime_favori(first(Liste::divers())));
