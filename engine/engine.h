@@ -63,6 +63,13 @@ namespace kavel::engine {
 /// propagated, and followed by the consultation's next step. False when no question is on show.
 bool réponse_donnée(Consultation& c, const Valeur& réponse);
 
+/// Takes the answer that the shell put in the question on show for `e`. While answers are being changed
+/// (`modifannul`) the change is held until the next step and the revision mode ends; otherwise the answer is
+/// recorded as the user's value of `e` and propagated, without a next step. False when no question is on
+/// show, or it holds no answer yet (or, outside a revision, a cancellation): nothing is recorded. Nothing in
+/// the consultation calls it.
+bool question3_suite(Consultation& c, EntitéRef e);
+
 /// Lets the consultation take its next step after the shell has handled something; nothing when no base is
 /// open.
 bool tente_interprète_cr(Consultation& c);

@@ -333,6 +333,8 @@ struct FaitsAssistant {
     std::optional<std::string> heure_début;
     std::optional<std::string> nom_fichier;
     std::optional<std::string> le_commentaire;
+    /// What a comment announced to be run outside the engine; nothing reads it.
+    facts::Table<Nommé> appel_commentaire_externe;
 };
 
 /// `question_réponse`: the question prepared for the bubble.

@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/revision/revision.h"
 
 namespace kavel::engine {
 
@@ -15,6 +16,28 @@ bool réponse_donnée(Consultation& c, const Valeur& réponse)
     posées.clear();
     chainage_avant_pur_simple(c);
     tente_interprète_cr(c);
+    return true;
+}
+
+bool question3_suite(Consultation& c, EntitéRef e)
+{
+    const QuestionPosée* question = c.mémoire.consultation.question_posée.first();
+    if (question == nullptr)
+        return false;
+    const Valeur réponse = question->réponse;
+    auto& modifannul = c.mémoire.assistant.modifannul;
+    if (modifannul) {
+        modifannul.retire_tous();
+        if (!réponse.is(Forme::vide)) {
+            réserve_insère_base(c, e, réponse);
+            return true;
+        }
+    }
+    // Neither "no answer yet" nor a cancellation is ever a value of the entity.
+    if (réponse.is(Forme::vide, Forme::annulé))
+        return false;
+    insère_base(c, e, réponse, Origine::i, ref_bidon);
+    chainage_avant_pur_simple(c);
     return true;
 }
 

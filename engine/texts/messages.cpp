@@ -24,4 +24,14 @@ std::optional<std::string> le_wxy(Consultation& c, int numéro)
     return std::nullopt;
 }
 
+bool write_wxy(Consultation& c, int numéro)
+{
+    c.hôte.note("write wxy", std::to_string(numéro));
+    const auto texte = le_wxy(c, numéro);
+    if (!texte || !c.mémoire.consultation.ref_bidon)
+        return false;
+    c.hôte.écrire_wnd(*texte, ref_bidon);
+    return true;
+}
+
 } // namespace kavel::engine

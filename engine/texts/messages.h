@@ -56,4 +56,9 @@ private:
 /// The text of a message. A missing one is reported in a note box, each time, and the call fails.
 std::optional<std::string> le_wxy(Consultation& c, int numéro);
 
+/// Shows the message's number in a note box titled "write wxy", then writes its text as one line of the
+/// engine's output. False when the message is missing or no consultation has been started. Nothing in the
+/// consultation calls it.
+bool write_wxy(Consultation& c, int numéro);
+
 } // namespace kavel::engine

@@ -39,6 +39,32 @@ TEST(Messages, ABadLineIsAnErrorThatNamesItsFileAndLine)
     EXPECT_EQ(*messages.find(1), "un"); // the lines before the bad one are kept
 }
 
+using MessagesWritten = Consultation;
+
+TEST_F(MessagesWritten, WriteWxyShowsTheNumberThenWritesTheText)
+{
+    démarre(R"(entité("a","b","d",[])
+proposition("a ?"))");
+    session.étape();
+    const auto notes = [&] {
+        std::vector<std::string> lignes = session.étape();
+        std::erase_if(lignes, [](const std::string& l) { return !l.starts_with("!"); });
+        return lignes;
+    };
+    session.sortie.clear();
+    EXPECT_TRUE(engine::write_wxy(c(), 160));
+    EXPECT_THAT(notes(), ElementsAre("! write wxy: 160"));
+    EXPECT_THAT(session.sortie, ElementsAre("Retour à la consultation précédente"));
+
+    session.sortie.clear();
+    EXPECT_FALSE(engine::write_wxy(c(), 9999));
+    EXPECT_THAT(notes(), ElementsAre("! write wxy: 9999", "! manque un wxy: 9999"));
+    c().mémoire.consultation.ref_bidon.retire_tous(); // as before any consultation
+    EXPECT_FALSE(engine::write_wxy(c(), 160));
+    EXPECT_THAT(notes(), ElementsAre("! write wxy: 160"));
+    EXPECT_TRUE(session.sortie.empty());
+}
+
 using DeductionLines = Consultation;
 
 std::string mots(std::size_t n)
