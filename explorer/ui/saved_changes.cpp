@@ -39,7 +39,14 @@ void montre_modifications_enregistrées(wl::Application& app, wl::Window parent,
 {
     wl::DialogSpec spec{
         .title = "Modifications enregistrées", .position = {60, 40}, .size = {200, 178}, .close_box = true};
-    spec.controls = {{.kind = wl::ControlKind::label,
+    // OK first: the dialog opens with the focus on it, and Entrée closes it.
+    spec.controls = {{.kind = wl::ControlKind::button,
+                      .id = id_ok,
+                      .rect = {75, 158, 125, 172},
+                      .text = "&OK",
+                      .group = true,
+                      .tab_stop = true},
+                     {.kind = wl::ControlKind::label,
                       .id = 10001,
                       .rect = {6, 6, 194, 16},
                       .text = "Nouveaux fichiers ou exécutables"},
@@ -48,13 +55,7 @@ void montre_modifications_enregistrées(wl::Application& app, wl::Window parent,
                       .id = 10002,
                       .rect = {6, 92, 194, 102},
                       .text = "Sélections introuvables"},
-                     liste(id_disparus, {6, 102, 194, 152}),
-                     {.kind = wl::ControlKind::button,
-                      .id = id_ok,
-                      .rect = {75, 158, 125, 172},
-                      .text = "&OK",
-                      .group = true,
-                      .tab_stop = true}};
+                     liste(id_disparus, {6, 102, 194, 152})};
     wl::run_dialog(app, parent, spec, [&](wl::Window d, const wl::Event& e) {
         if (std::holds_alternative<wl::Created>(e)) {
             wl::list_add_sorted(d.child(id_trouvés), lignes(listing.docu_découvert, listing.exed_découvert,

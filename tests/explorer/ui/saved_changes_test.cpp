@@ -14,6 +14,7 @@ using namespace kavel::ui;
 struct Seen {
     std::string title, found_heading, lost_heading, ok;
     std::vector<std::string> found, lost;
+    bool focus_on_ok = false;
 };
 
 std::vector<std::string> lines(Window list)
@@ -46,8 +47,13 @@ TEST_F(SavedChangesTest, ShowsWhatWasFoundAndWhatWasLostInAlphabeticalOrderUntil
         if (!found || !IsWindowVisible(found) || seen)
             return true;
         Window dialog(found);
-        seen = Seen{dialog.text(),          dialog.child(10001).text(), dialog.child(10002).text(),
-                    dialog.child(1).text(), lines(dialog.child(10033)), lines(dialog.child(10034))};
+        seen = Seen{dialog.text(),
+                    dialog.child(10001).text(),
+                    dialog.child(10002).text(),
+                    dialog.child(1).text(),
+                    lines(dialog.child(10033)),
+                    lines(dialog.child(10034)),
+                    GetFocus() == dialog.child(1).handle()};
         self.stop_timer(timer);
         PostMessageW(dialog.child(1).handle(), BM_CLICK, 0, 0);
         return true;
@@ -60,6 +66,7 @@ TEST_F(SavedChangesTest, ShowsWhatWasFoundAndWhatWasLostInAlphabeticalOrderUntil
     EXPECT_EQ(seen->found_heading, "Nouveaux fichiers ou exécutables");
     EXPECT_EQ(seen->lost_heading, "Sélections introuvables");
     EXPECT_EQ(seen->ok, "&OK");
+    EXPECT_TRUE(seen->focus_on_ok);
     EXPECT_EQ(seen->found,
               (std::vector<std::string>{"Agenda", "Musique (dossier C:\\Musique)", "zèbre.doc"}));
     EXPECT_EQ(seen->lost, (std::vector<std::string>{"devis", "Tableur"}));
