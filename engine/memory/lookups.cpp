@@ -9,6 +9,15 @@ const Connue* trouve_base(const Consultation& c, EntitéRef e)
     return c.mémoire.consultation.b.first_with(e);
 }
 
+const Connue* première_valeur(const Consultation& c, EntitéRef e, Origine origine)
+{
+    const auto& b = c.mémoire.consultation.b;
+    for (const auto id : b.ids_with(e))
+        if (b.find(id)->origine == origine)
+            return b.find(id);
+    return nullptr;
+}
+
 std::optional<Valeur> trouve_base_non_ind(const Consultation& c, EntitéRef e)
 {
     const Connue* b = trouve_base(c, e);

@@ -14,6 +14,8 @@ const Connue* trouve_base(const Consultation& c, EntitéRef e);
 std::optional<Valeur> trouve_base_non_ind(const Consultation& c, EntitéRef e);
 /// Some known value of the entity equals this one as terms.
 bool trouve_base_valeur(const Consultation& c, EntitéRef e, const Valeur& valeur);
+/// The first known value that came this way.
+const Connue* première_valeur(const Consultation& c, EntitéRef e, Origine origine);
 /// The first known value of this form.
 std::optional<Valeur> trouve_base_forme(const Consultation& c, EntitéRef e, Forme forme);
 bool pas_de_b(const Consultation& c, EntitéRef e);

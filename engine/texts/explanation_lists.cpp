@@ -73,15 +73,6 @@ std::string isole(std::string_view texte)
     return std::string(texte.substr(début, texte.find_last_not_of(' ') - début + 1));
 }
 
-const Connue* première_valeur(const Consultation& c, EntitéRef e, Origine origine)
-{
-    const auto& b = c.mémoire.consultation.b;
-    for (const auto id : b.ids_with(e))
-        if (b.find(id)->origine == origine)
-            return b.find(id);
-    return nullptr;
-}
-
 /// The first deduction that the entity differs from the symbol of this text, with the rule that made it.
 const Différence* différence_nommée(const Consultation& c, EntitéRef e, std::string_view texte)
 {

@@ -33,15 +33,6 @@ std::vector<SymboleRef> symboles_exclus(const Consultation& c, EntitéRef e)
     return une_seule_fois_présents(exclus);
 }
 
-const Connue* première_valeur(const Consultation& c, EntitéRef e, Origine origine)
-{
-    const auto& b = c.mémoire.consultation.b;
-    for (const auto id : b.ids_with(e))
-        if (b.find(id)->origine == origine)
-            return b.find(id);
-    return nullptr;
-}
-
 bool comment_diff(Consultation& c, EntitéRef e, const std::vector<SymboleRef>& symboles)
 {
     for (const SymboleRef s : symboles) {
