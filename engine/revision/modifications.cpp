@@ -8,8 +8,7 @@
 
 #include <algorithm>
 #include <deque>
-#include <unordered_map>
-#include <unordered_set>
+#include <utility>
 
 // Taking back or changing an answer. Each answer of the user keeps the consultation as it stood just before
 // it (`Reprise`); going back over an answer returns to that state and gives the later answers again. So
@@ -29,14 +28,16 @@ std::optional<std::size_t> rang_de(const Consultation& c, EntitéRef e)
 }
 
 /// Returns to the consultation as it stood before the answer of this rank; gives back that answer and the
-/// later ones, in their order. The pending question goes: the consultation chooses its next one afresh.
-std::vector<Affectation> revient_à(Consultation& c, std::size_t rang)
+/// later ones, in their order, and hands over the facts it leaves in `quittée`. The pending question goes:
+/// the consultation chooses its next one afresh.
+std::vector<Affectation> revient_à(Consultation& c, std::size_t rang, FaitsConsultation& quittée)
 {
     std::vector<Affectation> réponses;
     for (std::size_t k = rang; k < c.reprises.size(); ++k)
         réponses.push_back(c.reprises[k].réponse);
     Reprise& reprise = c.reprises[rang];
     c.base->rétablit_compteurs(reprise.compteurs);
+    quittée = std::move(c.mémoire.consultation);
     c.mémoire.consultation = std::move(reprise.mémoire);
     c.mémoire.assistant.déduc = std::move(reprise.déduc);
     c.reprises.resize(rang);
@@ -101,8 +102,7 @@ void rapporte_l_annulation(Consultation& c, const Connue& réponse)
 /// reports it as undetermined. What follows from it would follow again, since it keeps its value.
 bool annule_valeur_système(Consultation& c, EntitéRef e)
 {
-    const auto& b = c.mémoire.consultation.b;
-    if (b.first([&](const Connue& k) { return k.entité == e && k.origine == Origine::c; }) == nullptr)
+    if (première_valeur(c, e, Origine::c) == nullptr)
         return false;
     c.mémoire.consultation.réponse_indéterminée.retract_all(
         [&](const SurEntité& r) { return r.entité == e; });
@@ -156,44 +156,66 @@ std::vector<EntitéRef> entités_conclues(const Consultation& c, RègleRef r)
 /// derived again, and the values of the entities whose option text is "m" or "a" are reported. They come in
 /// the order in which the revision reaches them: from the answers taken back or changed, through the rules
 /// that use each entity, to what those rules concluded, first reached first; any other after, in the order
-/// in which they were known.
-void rapporte_les_retraits(Consultation& c, const std::vector<Connue>& avant,
-                           const std::vector<EntitéRef>& départs)
+/// in which they were known. `avant`: the known values as they stood before going back.
+void rapporte_les_retraits(Consultation& c, const auto& avant, const std::vector<EntitéRef>& départs)
 {
-    std::unordered_map<EntitéRef, const Connue*> retraits;
-    for (const Connue& k : avant)
-        if (k.origine != Origine::i && k.source != ref_bidon && k.source != ref_externe && retirée(c, k))
-            retraits.try_emplace(k.entité, &k);
+    // Going back can withdraw most of a large base: what the walk knows of each entity and rule stands at
+    // its rank, not in tables searched or hashed at each step.
+    struct Marques {
+        const Connue* retrait = nullptr; ///< The value withdrawn, if any.
+        bool atteinte = false;
+        bool dans_l_ordre = false;
+    };
+    const KnowledgeBase& b = base(c);
+    std::vector<Marques> marques(b.contents().entités.size());
+    const auto de = [&](EntitéRef e) -> Marques& {
+        static_cast<void>(b.entité(e)); // Refuses a reference to no entity before its rank is used.
+        return marques[e.rank()];
+    };
+    std::vector<bool> revues(b.contents().règles.size());
+    std::vector<EntitéRef> connues; // In the order in which they were known: `avant` is walked once.
+    for (const Connue& k : avant) {
+        connues.push_back(k.entité);
+        if (k.origine != Origine::i && k.source != ref_bidon && k.source != ref_externe && retirée(c, k) &&
+            de(k.entité).retrait == nullptr)
+            de(k.entité).retrait = &k;
+    }
     std::vector<EntitéRef> ordre;
-    // Going back can withdraw most of a large base: what is in the order already is looked up, not searched.
-    std::unordered_set<EntitéRef> dans_l_ordre;
-    std::unordered_set<EntitéRef> atteintes(départs.begin(), départs.end());
+    const auto met_dans_l_ordre = [&](EntitéRef e) {
+        if (!b.holds(e))
+            return; // No value of it was withdrawn: that would have refused it.
+        Marques& m = marques[e.rank()];
+        if (m.retrait != nullptr && !m.dans_l_ordre) {
+            m.dans_l_ordre = true;
+            ordre.push_back(e);
+        }
+    };
+    for (const EntitéRef e : départs)
+        de(e).atteinte = true;
     std::deque<EntitéRef> file(départs.begin(), départs.end());
-    std::unordered_set<RègleRef> revues;
     while (!file.empty()) {
         const EntitéRef e = file.front();
         file.pop_front();
         for (const RègleRef r : règles_dépendantes(c, e)) {
-            if (!revues.insert(r).second)
+            if (revues[r.rank()])
                 continue;
+            revues[r.rank()] = true;
             for (const EntitéRef conclue : entités_conclues(c, r)) {
-                if (!atteintes.insert(conclue).second)
+                if (std::exchange(de(conclue).atteinte, true))
                     continue;
                 file.push_back(conclue);
-                if (retraits.contains(conclue) && dans_l_ordre.insert(conclue).second)
-                    ordre.push_back(conclue);
+                met_dans_l_ordre(conclue);
             }
         }
     }
-    for (const Connue& k : avant)
-        if (retraits.contains(k.entité) && dans_l_ordre.insert(k.entité).second)
-            ordre.push_back(k.entité);
+    for (const EntitéRef e : connues)
+        met_dans_l_ordre(e);
     for (const EntitéRef e : ordre) {
         if (trouve_base(c, e) == nullptr)
             c.mémoire.consultation.entité_arrière_pur_réserve.append({e});
         const Entité& entité = base(c).entité(e);
         if (entité.option == "m" || entité.option == "a")
-            écrire1(c, " - ", std::string(entité.nom), retraits.at(e)->valeur, e);
+            écrire1(c, " - ", std::string(entité.nom), marques[e.rank()].retrait->valeur, e);
     }
 }
 
@@ -287,8 +309,9 @@ bool déclenche_modifications(Consultation& c)
         if (const auto k = rang_de(c, m.entité); k && (m.valeur.is(Forme::annulé) || change(c, m)))
             rang = std::min(rang.value_or(*k), *k);
     std::vector<Affectation> réponses;
+    FaitsConsultation quittée;
     if (rang)
-        réponses = revient_à(c, *rang);
+        réponses = revient_à(c, *rang, quittée);
     std::vector<Affectation> nouvelles;
     for (const Affectation& m : *liste) {
         auto place =
@@ -333,18 +356,19 @@ bool annulation(Consultation& c, EntitéRef e)
     const auto rang = rang_de(c, e);
     if (!rang)
         return false;
-    const std::vector<Connue> avant = valeurs_connues(c);
     const std::vector<Réinitialisation> réinitialisations = mc.réinitialisation_auto.all();
     if (const Connue* réponse = trouve_base(c, e))
         rapporte_l_annulation(c, *réponse);
-    std::vector<Affectation> réponses = revient_à(c, *rang);
+    // The facts left behind are the values known before: no copy of them is needed.
+    FaitsConsultation quittée;
+    std::vector<Affectation> réponses = revient_à(c, *rang, quittée);
     mc.entité_déjà_annulée.append({e});
     mc.entité_arrière_pur_réserve.append({e});
     réponses.erase(réponses.begin());
     redonne(c, réponses);
     if (!c.base)
         return true;
-    rapporte_les_retraits(c, avant, {e});
+    rapporte_les_retraits(c, quittée.b, {e});
     oublie_les_réinitialisations(c, réinitialisations);
     return true;
 }
