@@ -3,6 +3,7 @@
 #include "engine/values/computation.h"
 
 #include <algorithm>
+#include <optional>
 
 // A premise is tested in one of three modes. "arrière" may start backward chaining on its entity or put a
 // question; success there means "pursued", not "true". The other two modes only read the known values.
@@ -58,6 +59,18 @@ bool poursuit_opérande(Consultation& c, EntitéRef e, EntitéRef r, bool même_
     return chainage_arrière3(c, r, même_type ? base(c).entité(r).valeurs : std::vector<SymboleRef>{});
 }
 
+/// Pursues a comparison with a list of symbols (on those symbols) or with another entity (on every value of
+/// the entity, then on the other entity); nothing for an operand of any other form.
+std::optional<bool> poursuit_liste_ou_entité(Consultation& c, EntitéRef e, const Valeur& v)
+{
+    if (v.is(Forme::l))
+        return chainage_arrière3(c, e, v.symboles());
+    if (v.is(Forme::y))
+        return chainage_arrière3(c, e, base(c).entité(e).valeurs) &&
+               poursuit_opérande(c, e, v.entité(), true);
+    return std::nullopt;
+}
+
 /// In a check, a comparison whose entity, or the entity it compares with, has no value or an undetermined
 /// one holds; any other is then checked on the known values alone.
 bool tenue_sans_valeur(const Consultation& c, Mode& mode, EntitéRef e, const Valeur& v)
@@ -82,11 +95,8 @@ bool prémisse_égalité(Consultation& c, Mode mode, const Valeur& p)
         return b != nullptr && b->valeur.forme() == v.forme() && égalité_valeur(c, b->valeur, v);
     }
     if (mode == Mode::arrière) {
-        if (v.is(Forme::l))
-            return chainage_arrière3(c, e, v.symboles());
-        if (v.is(Forme::y))
-            return chainage_arrière3(c, e, base(c).entité(e).valeurs) &&
-                   poursuit_opérande(c, e, v.entité(), true);
+        if (const auto poursuivie = poursuit_liste_ou_entité(c, e, v))
+            return *poursuivie;
         return chainage_arrière1(c, e, v);
     }
     if (v.is(Forme::l)) {
@@ -120,11 +130,8 @@ bool prémisse_différence(Consultation& c, Mode mode, const Valeur& p)
     if (tenue_sans_valeur(c, mode, e, v))
         return true;
     if (mode == Mode::arrière) {
-        if (v.is(Forme::l))
-            return chainage_arrière3(c, e, v.symboles());
-        if (v.is(Forme::y))
-            return chainage_arrière3(c, e, base(c).entité(e).valeurs) &&
-                   poursuit_opérande(c, e, v.entité(), true);
+        if (const auto poursuivie = poursuit_liste_ou_entité(c, e, v))
+            return *poursuivie;
         return chainage_arrière3(c, e, base(c).entité(e).valeurs);
     }
     if (v.is(Forme::l)) {
