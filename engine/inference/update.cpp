@@ -169,6 +169,12 @@ void retire_valeurs(Consultation& c, EntitéRef e)
         b.retract(b.ids_with(e).front());
 }
 
+/// What a value that comes makes with the value known already, when they disagree.
+Contradiction contre_la_connue(const Connue& connue, const Valeur& valeur, Origine origine, RègleRef source)
+{
+    return {connue.entité, {valeur, origine, source}, {connue.valeur, connue.origine, connue.source}};
+}
+
 void maj_base0(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source)
 {
     auto& mc = c.mémoire.consultation;
@@ -183,8 +189,7 @@ void maj_base0(Consultation& c, EntitéRef e, const Valeur& valeur, Origine orig
         return;
     const Connue* connue = trouve_base(c, e);
     if (connue != nullptr) {
-        const Contradiction contradiction{
-            e, {valeur, origine, source}, {connue->valeur, connue->origine, connue->source}};
+        const Contradiction contradiction = contre_la_connue(*connue, valeur, origine, source);
         if (contradiction_déjà_notée(c, contradiction))
             return;
         if (connue->valeur.is(Forme::ind)) {
@@ -211,8 +216,7 @@ void insère_base0(Consultation& c, EntitéRef e, const Valeur& valeur, Origine 
         return;
     const Connue* connue = trouve_base(c, e);
     if (connue != nullptr) {
-        const Contradiction contradiction{
-            e, {valeur, origine, source}, {connue->valeur, connue->origine, connue->source}};
+        const Contradiction contradiction = contre_la_connue(*connue, valeur, origine, source);
         if (contradiction_déjà_notée(c, contradiction))
             return;
         if (connue->valeur != valeur) {
