@@ -191,24 +191,8 @@ bool Explorateur::événement_agenda(wl::Window w, const wl::Event& e)
         appui_agenda(d->at);
         return true;
     }
-    if (const auto* m = std::get_if<wl::MouseMove>(&e)) {
-        if (!glisser_)
-            return false;
-        const os::Point écran = w.to_screen(m->at);
-        const os::Rect r = w.outer_rect();
-        w.move_to(r.moved_by(écran - *glisser_));
-        glisser_ = écran;
+    if (suit_le_glissement(w, e))
         return true;
-    }
-    if (const auto* u = std::get_if<wl::MouseUp>(&e); u && u->button == wl::MouseButton::left) {
-        wl::Window::release_mouse();
-        glisser_.reset();
-        return true;
-    }
-    if (std::holds_alternative<wl::CaptureLost>(e)) {
-        glisser_.reset(); // the window no longer follows a pointer it cannot see
-        return true;
-    }
     if (std::holds_alternative<wl::CloseRequested>(e)) {
         // Alt+F4 and the task bar take the quit button's path.
         if (commandes_)
@@ -252,6 +236,26 @@ void Explorateur::appui_agenda(os::Point at)
     }
     glisser_ = agenda_.to_screen(at);
     agenda_.capture_mouse();
+}
+
+bool Explorateur::suit_le_glissement(wl::Window w, const wl::Event& e)
+{
+    if (const auto* m = std::get_if<wl::MouseMove>(&e); m && glisser_) {
+        const os::Point écran = w.to_screen(m->at);
+        agenda_.move_to(agenda_.outer_rect().moved_by(écran - *glisser_));
+        glisser_ = écran;
+        return true;
+    }
+    if (const auto* u = std::get_if<wl::MouseUp>(&e); u && u->button == wl::MouseButton::left) {
+        wl::Window::release_mouse();
+        glisser_.reset();
+        return true;
+    }
+    if (std::holds_alternative<wl::CaptureLost>(e)) {
+        glisser_.reset(); // the window no longer follows a pointer it cannot see
+        return true;
+    }
+    return false;
 }
 
 void Explorateur::peint_agenda(wl::Painter& p)

@@ -78,6 +78,9 @@ private:
     /// `clavier`: reached from the keyboard, or by a click with Shift, Ctrl or Alt held.
     void lance_kavel(bool gauche, bool clavier);
     void appui_agenda(os::Point at);
+    /// Follows a drag of the agenda begun by a press on `w`: the pointer's moves over `w` move the agenda,
+    /// the release or a lost capture ends it. False for an event that is none of these.
+    bool suit_le_glissement(wl::Window w, const wl::Event& e);
     void fin();
 
     void crée_couverture();

@@ -140,22 +140,7 @@ bool Explorateur::événement_couverture(wl::Window w, const wl::Event& e)
         w.capture_mouse();
         return true;
     }
-    if (const auto* m = std::get_if<wl::MouseMove>(&e); m && glisser_) {
-        const os::Point écran = w.to_screen(m->at);
-        agenda_.move_to(agenda_.outer_rect().moved_by(écran - *glisser_));
-        glisser_ = écran;
-        return true;
-    }
-    if (const auto* u = std::get_if<wl::MouseUp>(&e); u && u->button == wl::MouseButton::left) {
-        wl::Window::release_mouse();
-        glisser_.reset();
-        return true;
-    }
-    if (std::holds_alternative<wl::CaptureLost>(e)) {
-        glisser_.reset();
-        return true;
-    }
-    return false;
+    return suit_le_glissement(w, e);
 }
 
 void Explorateur::nouvel_utilisateur()
