@@ -6,7 +6,9 @@
 
 namespace kavel::store {
 
+#ifndef __clang__ // clang-tidy and clangd read the sources without -fexec-charset.
 static_assert(std::string_view("é").size() == 1, "text literals must be in Windows-1252");
+#endif
 
 namespace {
 
