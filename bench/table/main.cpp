@@ -81,6 +81,12 @@ struct Résultat {
     bool abouti = false; ///< False when the process died.
 };
 
+/// What the measuring process hands back through the pipe.
+struct Message {
+    Mesure mesure;
+    long pic_ko = 0;
+};
+
 Résultat mesure_à_part(const Préparée& préparée)
 {
     int tube[2];
@@ -89,10 +95,7 @@ Résultat mesure_à_part(const Préparée& préparée)
     const pid_t pid = fork();
     if (pid == 0) {
         close(tube[0]);
-        struct Message {
-            Mesure mesure;
-            long pic_ko;
-        } message{};
+        Message message;
         const long départ = départ_du_pic();
         message.mesure = sur_la_pile_du_produit(préparée);
         message.pic_ko = état_ko("VmHWM") - départ;
@@ -101,10 +104,7 @@ Résultat mesure_à_part(const Préparée& préparée)
         _exit(0);
     }
     close(tube[1]);
-    struct {
-        Mesure mesure;
-        long pic_ko;
-    } message{};
+    Message message;
     const bool lu = read(tube[0], &message, sizeof message) == sizeof message;
     close(tube[0]);
     int statut = 0;
@@ -153,6 +153,8 @@ int main(int argc, char** argv)
 {
     using namespace kavel::bench;
     const char* seule = argc > 1 ? argv[1] : nullptr; // a part of the figure's name, to run only some
+    // Another size than the figure's own, to see how it grows beyond it (the budgets still apply).
+    const std::size_t taille = argc > 2 ? std::stoul(argv[2]) : 0;
     std::vector<Figure> figures = figures_du_moteur();
     for (auto* autres : {figures_de_l_explorateur, figures_de_la_coquille})
         for (Figure& f : autres())
@@ -164,8 +166,9 @@ int main(int argc, char** argv)
     for (const Figure& f : figures) {
         if (seule && f.nom.find(seule) == std::string::npos)
             continue;
-        const Résultat grand = mesure_à_part(f.prépare(f.taille));
-        const Résultat petit = mesure_à_part(f.prépare(std::max<std::size_t>(1, f.taille / 10)));
+        const std::size_t n = taille ? taille : f.taille;
+        const Résultat grand = mesure_à_part(f.prépare(n));
+        const Résultat petit = mesure_à_part(f.prépare(std::max<std::size_t>(1, n / 10)));
         const auto valeur = [&](const Résultat& r) {
             return f.rapport_max ? r.mesure.secondes / r.mesure.marche_nue : r.mesure.secondes;
         };
@@ -196,10 +199,10 @@ int main(int argc, char** argv)
         const std::string budget_temps = f.rapport_max      ? budget(f.rapport_max, fois)
                                          : f.est_un_rapport ? budget(f.secondes_max, fois)
                                                             : budget(f.secondes_max, temps);
-        std::printf("| %s | %zu | %s | %s | %s | %s | %s | %s | %s |\n", f.nom.c_str(), f.taille,
-                    mesuré.c_str(), budget_temps.c_str(), croissance.c_str(),
-                    budget(f.croissance_max, fois).c_str(), mo(grand.mégaoctets).c_str(),
-                    budget(f.mégaoctets_max, mo).c_str(), tenu ? "ok" : "MISSED");
+        std::printf("| %s | %zu | %s | %s | %s | %s | %s | %s | %s |\n", f.nom.c_str(), n, mesuré.c_str(),
+                    budget_temps.c_str(), croissance.c_str(), budget(f.croissance_max, fois).c_str(),
+                    mo(grand.mégaoctets).c_str(), budget(f.mégaoctets_max, mo).c_str(),
+                    tenu ? "ok" : "MISSED");
         std::fflush(stdout);
     }
     return manqués == 0 ? 0 : 1;
