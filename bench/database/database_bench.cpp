@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 
 namespace kavel::database {
@@ -30,6 +31,12 @@ Database filled(std::size_t items)
         tree.insert(name, ref);
     }
     return db;
+}
+
+/// A line of the list, taken at random.
+Tree::Cursor au_hasard(const Tree& tree, std::mt19937& random)
+{
+    return tree.nth(random() % std::max<std::size_t>(tree.size(), 1));
 }
 
 void LoadFile(benchmark::State& state)
@@ -66,7 +73,7 @@ void ReadLine(benchmark::State& state)
     const Tree& tree = db.tree("docu");
     std::mt19937 random(1);
     for (auto _ : state) {
-        const auto entry = tree.at(tree.nth(random() % tree.size()));
+        const auto entry = tree.at(au_hasard(tree, random));
         benchmark::DoNotOptimize(db.ref_term("cx", entry->ref));
     }
 }
@@ -79,7 +86,7 @@ void Rename(benchmark::State& state)
     Tree& tree = db.tree("docu");
     std::mt19937 random(1);
     for (auto _ : state) {
-        const Entry entry = *tree.at(tree.nth(random() % tree.size()));
+        const Entry entry = *tree.at(au_hasard(tree, random));
         tree.erase(entry.key, entry.ref);
         tree.insert(entry.key + "X", entry.ref);
     }
@@ -93,7 +100,7 @@ void Page(benchmark::State& state)
     const Tree& tree = db.tree("docu");
     std::mt19937 random(1);
     for (auto _ : state) {
-        Tree::Cursor cursor = tree.nth(random() % tree.size());
+        Tree::Cursor cursor = au_hasard(tree, random);
         for (int line = 0; line < 27 && !cursor.at_end(); ++line, cursor = tree.next(cursor))
             benchmark::DoNotOptimize(tree.at(cursor));
     }

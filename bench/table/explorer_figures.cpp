@@ -103,7 +103,7 @@ Mesure load_and_index(const std::string& text, std::size_t items, bool report_wa
 /// A tree of `files` files, a hundred to a folder, every other one a document; made once per size.
 std::string tree(std::size_t files)
 {
-    const std::string root = std::filesystem::temp_directory_path().string() + "/kavel-bench-tree-" +
+    std::string root = std::filesystem::temp_directory_path().string() + "/kavel-bench-tree-" +
                              std::to_string(getpid()) + "-" + std::to_string(files);
     if (!std::filesystem::exists(root)) {
         for (std::size_t n = 0; n < files; ++n) {
