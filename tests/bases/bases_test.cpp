@@ -22,10 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path données = KAVEL_DATA_DIR;
+constexpr const char* données = KAVEL_DATA_DIR;
 
 /// The bases that the programs open by name; the sub-expertises that they call are reached through them.
-const std::vector<std::string> bases_ouvertes = {
+constexpr const char* bases_ouvertes[] = {
     "kavel", "Accueil et diag", "page 1", "page 2", "page5",  "page6",  "page7",
     "page8", "page9",           "page10", "page11", "page12", "page13", "page14",
 };
@@ -94,7 +94,8 @@ protected:
     Bases()
     {
         for (const char* messages : {"kv.trd", "win.trd", "init.trd"})
-            fichiers.add_file(std::string("C:\\Kavel\\") + messages, lis_en_1252(données / messages));
+            fichiers.add_file(std::string("C:\\Kavel\\") + messages,
+                              lis_en_1252(fs::path(données) / messages));
         for (const auto& entrée : fs::directory_iterator(données)) {
             if (entrée.path().extension() != ".kvs")
                 continue;
@@ -209,16 +210,16 @@ protected:
 
 TEST_F(Bases, EveryBaseThatTheProgramsOpenIsShipped)
 {
-    for (const std::string& base : bases_ouvertes)
+    for (const std::string base : bases_ouvertes)
         EXPECT_TRUE(sources.contains(base)) << kvtool::en_utf8(base) << ".kvs is missing";
 }
 
 TEST_F(Bases, EveryPathEndsOnAdviceAndEveryAdviceIsReached)
 {
-    for (const std::string& base : bases_ouvertes)
+    for (const std::string base : bases_ouvertes)
         if (sources.contains(base) && appelées(base).empty())
             parcourt(base, {});
-    for (const std::string& base : bases_ouvertes)
+    for (const std::string base : bases_ouvertes)
         if (sources.contains(base) && appelées(base).empty())
             vérifie_conseils_atteints(base);
 }
@@ -227,7 +228,7 @@ TEST_F(Bases, PathsThroughASubExpertiseEndOnItsAdviceAndComeBack)
 {
     if (!les_appels_aboutissent())
         GTEST_SKIP() << "the engine does not carry out sub-expertise calls yet";
-    for (const std::string& base : bases_ouvertes) {
+    for (const std::string base : bases_ouvertes) {
         if (!sources.contains(base) || appelées(base).empty())
             continue;
         parcourt(base, {});

@@ -9,7 +9,6 @@
 namespace kavel::testing {
 namespace {
 
-using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::SizeIs;
 

@@ -189,7 +189,7 @@ TEST_F(AgendaTest, OnlyAPlainReleaseOverAnotherListDrops)
     const Liste jeux = Liste::programmes("Jeux");
     struct Cas {
         os::Point point;
-        bool simple;
+        bool simple = false;
     };
     for (const Cas& c : {Cas{entre_les_listes, true}, Cas{dans_jeux, true}, Cas{dans_gauche, false}}) {
         agenda.appuie(jeux, 5);

@@ -32,7 +32,7 @@ TEST(Layout, MainTabsIncludeAllFourEdges)
 {
     struct Cas {
         os::Point point;
-        const char* onglet;
+        const char* onglet = nullptr;
     };
     for (const Cas& c : {Cas{{597, 12}, "Logiciels"}, Cas{{611, 63}, "Logiciels"}, Cas{{604, 64}, nullptr},
                          Cas{{604, 76}, nullptr}, Cas{{604, 77}, "Textes"}, Cas{{611, 401}, "Autres"},

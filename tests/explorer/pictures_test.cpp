@@ -13,14 +13,18 @@
 namespace kavel::explorer {
 namespace {
 
-const std::filesystem::path dossier = std::filesystem::path(KAVEL_SOURCE_DIR) / "data/kavel";
+constexpr const char* dossier = KAVEL_SOURCE_DIR "data/kavel";
 
 /// A 24-bit bottom-up picture, as the renderer writes them.
 struct Image {
     int largeur = 0, hauteur = 0;
     std::vector<std::uint32_t> pixels; ///< 0xRRGGBB, top row first.
 
-    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * largeur + x)]; }
+    std::uint32_t at(int x, int y) const
+    {
+        const int i = y * largeur + x;
+        return pixels[static_cast<std::size_t>(i)];
+    }
 };
 
 std::uint32_t lit32(const std::string& s, std::size_t i)
@@ -45,7 +49,8 @@ std::optional<Image> lit(const std::string& nom)
             utf8 += static_cast<char>(0x80 | (b & 0x3F));
         }
     }
-    std::ifstream f(dossier / std::filesystem::path(std::u8string(utf8.begin(), utf8.end())),
+    std::ifstream f(std::filesystem::path(dossier) /
+                        std::filesystem::path(std::u8string(utf8.begin(), utf8.end())),
                     std::ios::binary);
     if (!f)
         return std::nullopt;
@@ -78,7 +83,8 @@ std::vector<bool> remplissage(const Image& image, int x0, int y0)
         pile.pop_back();
         if (x < 0 || y < 0 || x >= image.largeur || y >= image.hauteur)
             continue;
-        auto i = static_cast<std::size_t>(y * image.largeur + x);
+        const int rang = y * image.largeur + x;
+        const auto i = static_cast<std::size_t>(rang);
         if (atteint[i] || image.pixels[i] == 0)
             continue;
         atteint[i] = true;

@@ -98,7 +98,7 @@ TEST(Bubble, OldestDeductionsGiveWayToTheQuestion)
 TEST(Bubble, HeightBandsAndHitArea)
 {
     struct {
-        int hauteur;
+        int hauteur = 0;
         Bande attendue;
     } cas[] = {{180, {std::nullopt, 187}}, {181, {"rallonge1", 225}}, {230, {"rallonge1", 225}},
                {231, {"rallonge2", 275}},  {280, {"rallonge2", 275}}, {281, {"rallonge4", 385}}};

@@ -33,7 +33,7 @@ struct Listes : Banc {
                           champs({"Kavel elan", "Kavel imprimer Zoo", "Kavel piste 2", "Kavel piste 1",
                                   "Kavel piste 3", "Kavel piste 5", "Kavel 1er", "Kavel ELAN"}));
     }
-    std::vector<std::string> noms(std::optional<std::string> utilisateur = "Paul")
+    std::vector<std::string> noms(const std::optional<std::string>& utilisateur = "Paul")
     {
         std::vector<std::string> out;
         for (const Soft& s :

@@ -13,7 +13,7 @@ using ::testing::ElementsAre;
 TEST(Launch, ProgramTextsAreCutAfterTheirExtension)
 {
     struct {
-        const char* texte;
+        const char* texte = nullptr;
         ProgrammeCoupé attendu;
     } cas[] = {
         {"D:\\Jeux\\x.exe -f", {"D:\\Jeux\\x.exe", "-f"}},

@@ -121,7 +121,7 @@ TEST_F(Speech, MutedShellEmptiesTheQueueAndTellsTheSynthesizer)
 TEST_F(Speech, StopSendsNumericCodesOnly)
 {
     struct {
-        const char* code;
+        const char* code = nullptr;
         std::optional<std::intptr_t> attendu;
     } cas[] = {{"000", 0}, {"440", 440}, {"29a", std::nullopt}, {"déclenchement expertise", std::nullopt}};
     for (auto& c : cas) {

@@ -177,15 +177,15 @@ protected:
         facts::consult(files, "C:\\Kavel\\" + std::string(user) + ".ctx", library);
         return library;
     }
-    void write_library(std::string_view user, library::BiblioCtx library)
+    void write_library(std::string_view user, const library::BiblioCtx& library)
     {
         facts::save(files, "C:\\Kavel\\" + std::string(user) + ".ctx", library);
     }
 
     /// Registers the users and opens the library of the first one.
-    void open(std::vector<std::string> users, library::BiblioCtx library = {})
+    void open(std::vector<std::string> users, const library::BiblioCtx& library = {})
     {
-        write_library(users.front(), std::move(library));
+        write_library(users.front(), library);
         store().utilisateurs.crée(users);
         choisit_utilisateur(store(), users.front());
     }

@@ -117,7 +117,7 @@ TEST(FileFormat, TheChecksumIsTheUsualCrc32AtEveryLengthAndAlignment)
 /// A file with a sound checksum around whatever body is given.
 std::string file_of(const TermWriter& body)
 {
-    const std::string bytes = body.bytes();
+    const std::string& bytes = body.bytes();
     return TermWriter().raw(bytes).u32(checksum(bytes)).take();
 }
 
@@ -133,14 +133,14 @@ TEST(FileFormat, AHostileFileWithASoundChecksumIsRefused)
     const auto one_term = [](Ref ref, std::uint32_t kind) {
         return header().count(1).text("s").count(1).text("chain_s").count(1).ref(ref).u32(kind).text("x");
     };
-    const auto one_tree = [](std::uint32_t key_length, std::vector<std::string> keys) {
+    const auto one_tree = [](std::uint32_t key_length, const std::vector<std::string>& keys) {
         TermWriter out = header().count(0).count(0).count(1).text("DICO").u32(key_length).count(keys.size());
         for (const std::string& key : keys)
             out.text(key).ref(Ref{1});
         return out;
     };
     const struct {
-        const char* why;
+        const char* why = nullptr;
         TermWriter body;
     } cases[] = {
         {"newer version", TermWriter().raw("KVDB").u16(2).i64(0x10000).count(0).count(0).count(0)},

@@ -21,7 +21,7 @@ TEST(Reference, TextFormRoundTripsAndNamesTheMarkers)
 TEST(Reference, ReadsOnlyATildeAndHexadecimalDigits)
 {
     const struct {
-        const char* text;
+        const char* text = nullptr;
         std::optional<Ref> ref;
     } cases[] = {
         {"~0", dummy_ref},

@@ -10,7 +10,9 @@
 namespace kavel::win32 {
 namespace {
 
+#ifndef __clang__ // clang-tidy and clangd read the sources without -fexec-charset.
 static_assert(static_cast<unsigned char>("é"[0]) == 0xE9, "literals must be Windows-1252");
+#endif
 
 TEST(WideTest, EveryByteRoundTripsAndAgreesWithWindows)
 {

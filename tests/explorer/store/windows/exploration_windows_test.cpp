@@ -63,6 +63,8 @@ protected:
         favourite = special_folder(CSIDL_FAVORITES) + "\\" + tag + ".url";
         write_file(product + "\\folvkavel.cfg", configuration_de_test);
     }
+
+public:
     ~WindowsExplorationTest() override
     {
         std::error_code ignored;
@@ -73,6 +75,7 @@ protected:
             fs::remove(fs::path(widen(product + "\\" + file)), ignored);
     }
 
+protected:
     Machine machine()
     {
         return {*system.files, *system.shell, *system.shell_helpers, *system.clock, *system.sound,

@@ -19,7 +19,7 @@ TEST_F(RegionTest, AShapedWindowKeepsOnlyTheInsideOfItsOutline)
     EXPECT_EQ(outline_box(window), (os::Rect{0, 0, 620, 480}));
     const struct {
         os::Point point;
-        bool inside;
+        bool inside = false;
     } cases[] = {
         {{0, 0}, false},   {{1, 1}, false},     {{5, 5}, true},      {{310, 240}, true},
         {{619, 1}, false}, {{621, 240}, false}, {{310, 481}, false}, {{625, 483}, false},

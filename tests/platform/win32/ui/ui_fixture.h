@@ -31,7 +31,7 @@ protected:
     UiTest() : app([this](const ProgramError& error) { errors.push_back(error); }) {}
 
     /// A visible popup window on top of the others, whose events go to `handler` and are recorded.
-    Window make_window(Handler handler = {}, os::Rect rect = {100, 100, 400, 300})
+    Window make_window(const Handler& handler = {}, os::Rect rect = {100, 100, 400, 300})
     {
         return app.create_window({.title = "Essai", .rect = rect, .topmost = true},
                                  [this, handler](Window window, const Event& event) {
