@@ -1,5 +1,6 @@
 // The explorer's figures: loading and indexing a library, walking the disk for documents against a bare
 // walk, how long events wait meanwhile, drawing a page deep in a list, and filling a large report.
+#include "bench/library_text.h"
 #include "bench/table/figure.h"
 #include "explorer/agenda.h"
 #include "explorer/store/open_library.h"
@@ -56,21 +57,6 @@ struct Surroundings {
     double longest_wait = 0;
 };
 
-std::string library_text(std::size_t items)
-{
-    std::string text;
-    for (std::size_t n = 0; n < items; ++n) {
-        const std::string name = "Élément " + std::to_string((n * 2654435761u) % 1'000'003u);
-        switch (n % 4) {
-        case 0: text += "exed(\"" + name + "\",\"C:\\\\P\\\\" + name + ".EXE\",\"C:\\\\P\")\n"; break;
-        case 1: text += "exe(\"Jeux\",\"" + name + "\",\"C:\\\\J\\\\" + name + ".EXE\",\"\")\n"; break;
-        case 2: text += "docu(\"doc\",\"C:\\\\Documents\\\\" + name + ".doc\",\"\")\n"; break;
-        default: text += "docu_net(\"net\",\"URL\",\"" + name + "\",\"http://" + std::to_string(n) + "\")\n";
-        }
-    }
-    return text;
-}
-
 library::ConfigBiblio configuration()
 {
     library::ConfigBiblio c;
@@ -104,7 +90,7 @@ Mesure load_and_index(const std::string& text, std::size_t items, bool report_wa
 std::string tree(std::size_t files)
 {
     std::string root = std::filesystem::temp_directory_path().string() + "/kavel-bench-tree-" +
-                             std::to_string(getpid()) + "-" + std::to_string(files);
+                       std::to_string(getpid()) + "-" + std::to_string(files);
     if (!std::filesystem::exists(root)) {
         for (std::size_t n = 0; n < files; ++n) {
             const std::string folder = root + "/d" + std::to_string(n / 100);
@@ -215,7 +201,7 @@ std::vector<Figure> figures_de_l_explorateur()
     f.push_back({.nom = "loading and indexing a library",
                  .taille = 100'000,
                  .prépare = [](std::size_t n) -> Préparée {
-                     return [text = library_text(n), n] { return load_and_index(text, n, false); };
+                     return [text = library_text(n, "\n"), n] { return load_and_index(text, n, false); };
                  },
                  .secondes_max = 0.3,
                  .croissance_max = 15,
@@ -223,7 +209,7 @@ std::vector<Figure> figures_de_l_explorateur()
     f.push_back({.nom = "longest wait for events while loading and indexing a library",
                  .taille = 100'000,
                  .prépare = [](std::size_t n) -> Préparée {
-                     return [text = library_text(n), n] { return load_and_index(text, n, true); };
+                     return [text = library_text(n, "\n"), n] { return load_and_index(text, n, true); };
                  },
                  .secondes_max = 0.050});
     f.push_back(walk_figure("exploring the documents of a tree of files", Walk::exploration));

@@ -4,6 +4,7 @@
 //
 //   store_wine_bench walk FILES      the walks, over a tree of FILES files kept in the temporary folder
 //   store_wine_bench library ITEMS   loading and indexing a library of ITEMS items, in a process of its own
+#include "bench/library_text.h"
 #include "explorer/store/update_steps.h"
 #include "platform/facts/fact_text.h"
 #include "platform/os/clock.h"
@@ -148,22 +149,6 @@ int walks(std::size_t files)
     return 0;
 }
 
-std::string library_text(std::size_t items)
-{
-    std::string text;
-    for (std::size_t n = 0; n < items; ++n) {
-        const std::string name = "Élément " + std::to_string((n * 2654435761u) % 1'000'003u);
-        switch (n % 4) {
-        case 0: text += "exed(\"" + name + "\",\"C:\\\\P\\\\" + name + ".EXE\",\"C:\\\\P\")\r\n"; break;
-        case 1: text += "exe(\"Jeux\",\"" + name + "\",\"C:\\\\J\\\\" + name + ".EXE\",\"\")\r\n"; break;
-        case 2: text += "docu(\"doc\",\"C:\\\\Documents\\\\" + name + ".doc\",\"\")\r\n"; break;
-        default:
-            text += "docu_net(\"net\",\"URL\",\"" + name + "\",\"http://" + std::to_string(n) + "\")\r\n";
-        }
-    }
-    return text;
-}
-
 std::size_t working_set()
 {
     PROCESS_MEMORY_COUNTERS counters{};
@@ -174,7 +159,7 @@ std::size_t working_set()
 
 int load_and_index(std::size_t items)
 {
-    const std::string text = library_text(items);
+    const std::string text = bench::library_text(items, "\r\n");
     library::ConfigBiblio configuration;
     configuration.groupe.append({"Textes", {{"Lettres", {".doc"}}}});
     const std::size_t before = working_set();
