@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 
 #include "voiceshell/words.h"
 
@@ -18,10 +19,33 @@ constexpr int délai_de_vérification = 500;
 constexpr int délai_après_annulation = 100;
 constexpr std::size_t question_la_plus_courte = 7;
 constexpr std::string_view gestionnaire_de_programmes = "Program Manager";
+/// Why a message did not reach a window: it no longer exists, or the system turned the message away (a
+/// program that runs with higher rights than ours).
+constexpr int fenêtre_inexistante = 6000;
+constexpr int accès_refusé = 5;
 
 /// The sibling programs, whose records are left to their own end.
 constexpr std::string_view programmes_frères[] = {"Kavel Programmes", "Kavel Folvkavel",
                                                   "Kavel Gestion vocale"};
+
+std::string numéro(os::WindowId w)
+{
+    return std::to_string(os::low_bits(w));
+}
+
+/// Windows as the trace lists them: [1280,1536].
+std::string en_liste(std::span<const os::WindowId> fenêtres)
+{
+    std::string out = "[";
+    for (os::WindowId w : fenêtres)
+        out += (out.size() > 1 ? "," : "") + numéro(w);
+    return out + "]";
+}
+
+int code_de_l_échec(os::Desktop& bureau, os::WindowId w)
+{
+    return bureau.exists(w) ? accès_refusé : fenêtre_inexistante;
+}
 
 template<typename T>
 bool contient(const std::vector<T>& v, const T& x)
@@ -158,9 +182,28 @@ void Coquille::tic()
     }
 }
 
-void Coquille::arme_la_vérification(int millisecondes)
+void Coquille::arme_la_vérification(int millisecondes, std::string_view étiquette)
 {
     fermeture.vérification = m_système.horloge.ticks() + millisecondes;
+    // One clock serves every check: the trace gives when this one is due.
+    if (!étiquette.empty())
+        trace(std::string(étiquette) + std::to_string(*fermeture.vérification));
+}
+
+bool Coquille::demande_à(os::WindowId w, os::Message message)
+{
+    if (m_système.bureau.post(w, message))
+        return true;
+    trace("erreur de fermeture : " + std::to_string(code_de_l_échec(m_système.bureau, w)));
+    return false;
+}
+
+bool Coquille::fenêtre_valide(os::WindowId w)
+{
+    if (m_système.bureau.exists(w))
+        return true;
+    trace("errrrrrrrr valid " + std::to_string(fenêtre_inexistante));
+    return false;
 }
 
 void Coquille::ferme_les_vérifications_de_fermeture()
@@ -217,10 +260,14 @@ bool Coquille::ferme_le_suivant()
 void Coquille::fermer_fenêtre_active(os::WindowId w)
 {
     os::Desktop& bureau = m_système.bureau;
-    for (std::vector<os::WindowId> tentées = std::exchange(fermeture.tentées, {}); os::WindowId t : tentées)
-        regarde_à_nouveau(t);
+    // The programs asked before are looked at again first, for a dialog they may show.
+    for (std::vector<os::WindowId> tentées = std::exchange(fermeture.tentées, {}); os::WindowId t : tentées) {
+        trace("ON A TENTE DE LA FERMER : " + numéro(t));
+        if (regarde_à_nouveau(t))
+            trace("FIN fermer_fenêtre_active_sauvegarde : " + numéro(t));
+    }
 
-    const std::string n = std::to_string(os::low_bits(w));
+    const std::string n = numéro(w);
     trace("Wga=" + n);
     if (le_parent(bureau, w) == w) {
         trace("close2 " + n);
@@ -230,39 +277,57 @@ void Coquille::fermer_fenêtre_active(os::WindowId w)
         // Back on screen, so that the user sees what it asks.
         bureau.restore(w);
         trace("SC CLOSE " + n);
-        if (bureau.post(w, os::messages::close_command)) {
-            arme_la_vérification(délai_de_vérification);
+        if (demande_à(w, os::messages::close_command)) {
+            arme_la_vérification(délai_de_vérification, "TS7 ");
             la_trace("fin close taskwindow");
             trace("fin close taskwindow " + n);
             return;
         }
-        trace("erreur de fermeture");
     }
+
+    // A window with a parent or an owner, or one that the request did not reach.
     std::vector<os::WindowId> liste{w};
     for (os::WindowId p : les_parents(bureau, w, [this](std::string_view l) { trace(l); }))
         liste.push_back(p);
+    trace("tentative de fermeture d'une childwindow de " + en_liste(std::span(liste).subspan(1)) + " : " + n);
     fermeture.enfants_à_refermer.push_back(std::move(liste));
-    if (bureau.post(w, os::messages::close_command))
-        arme_la_vérification(délai_de_vérification);
+    if (demande_à(w, os::messages::close_command)) {
+        arme_la_vérification(délai_de_vérification, "TS8 ");
+        trace("fin close childwindow1 " + n);
+        return;
+    }
+
+    // A started program's window is asked once more.
+    auto démarré = std::ranges::find(process_créé, w, &ProcessCréé::fenêtre);
+    if (démarré == process_créé.end())
+        return;
+    trace("tentative de fermeture d'une childwindow : " + n + " " + démarré->nom);
+    if (!contient(fermeture.à_refermer, w))
+        fermeture.à_refermer.push_back(w);
+    if (demande_à(w, os::messages::close_command)) {
+        arme_la_vérification(délai_de_vérification, "TS9 ");
+        trace("fin close childwindow2 " + n);
+    }
 }
 
-void Coquille::regarde_à_nouveau(os::WindowId w)
+bool Coquille::regarde_à_nouveau(os::WindowId w)
 {
     os::Desktop& bureau = m_système.bureau;
+    if (!bureau.restore(w) || !bureau.activate(w))
+        return false;
     std::optional<os::WindowInfo> info = bureau.describe(w);
     if (!info)
-        return;
-    bureau.restore(w);
-    bureau.activate(w);
+        return false;
+    trace(std::to_string(info->process) + "   Tid=" + std::to_string(info->thread));
     for (os::WindowId t : bureau.top_level_windows()) {
         std::optional<os::WindowInfo> autre = bureau.describe(t);
         if (!autre || autre->thread != info->thread)
             continue;
-        trace("  enumWindowsThreadToutes " + std::to_string(os::low_bits(t)) + " " + autre->text);
+        trace("  enumWindowsThreadToutes " + numéro(t) + " " + autre->text);
         int oui_non = 0;
         for (os::WindowId enfant : bureau.descendants(t))
             if (std::optional<os::WindowInfo> e = bureau.describe(enfant)) {
-                trace("     child " + std::to_string(os::low_bits(enfant)) + "  Titre=" + e->text);
+                trace("     child " + numéro(enfant) + "  Titre=" + e->text);
                 std::string m = en_majuscules(e->text);
                 oui_non += libellé_oui(m) || libellé_non(m);
             }
@@ -270,6 +335,7 @@ void Coquille::regarde_à_nouveau(os::WindowId w)
             continue;
         examine_le_dialogue(t);
     }
+    return true;
 }
 
 void Coquille::examine_le_dialogue(os::WindowId dialogue)
@@ -319,17 +385,16 @@ bool Coquille::suite_du_dialogue(os::WindowId dialogue, os::WindowId programme)
         return false;
     }
     os::Desktop& bureau = m_système.bureau;
-    if (!bureau.post(dialogue, os::messages::close)) {
-        trace("erreur de fermeture");
-        return false;
-    }
-    fermeture.renvois.emplace_back(programme, 1);
+    // Its ancestors are taken while it is there for sure.
     std::vector<os::WindowId> liste{dialogue};
     for (os::WindowId p : les_parents(bureau, dialogue, [this](std::string_view l) { trace(l); }))
         liste.push_back(p);
+    if (!demande_à(dialogue, os::messages::close))
+        return false;
+    fermeture.renvois.emplace_back(programme, 1);
     fermeture.enfants_à_refermer.push_back(std::move(liste));
     la_trace("timer set pour suite_enumChildWindows");
-    arme_la_vérification(délai_de_vérification);
+    arme_la_vérification(délai_de_vérification, "TS10 ");
     return true;
 }
 
@@ -347,31 +412,41 @@ bool Coquille::vérifie_la_fermeture()
 {
     os::Desktop& bureau = m_système.bureau;
     const os::WindowId devant = bureau.foreground();
+    const auto déjà_demandée = [&](os::WindowId a) {
+        return std::any_of(fermeture.enfants_à_refermer.begin(), fermeture.enfants_à_refermer.end(),
+                           [&](const auto& l) { return l.front() == a; });
+    };
 
     // A dialog of a window asked to close.
     for (os::WindowId w : fermeture.à_refermer) {
-        if (!bureau.exists(w))
+        trace("window_théoriquement_refermée " + numéro(w));
+        if (devant != os::WindowId::none)
+            trace("win_getActiveWindow " + numéro(devant));
+        if (!fenêtre_valide(w))
             continue;
         if (devant != w)
             oublie_de_la_liste(w);
+        os::WindowId a = devant != w ? devant : os::WindowId::none;
+        if (a != os::WindowId::none) {
+            if (déjà_demandée(a))
+                continue;
+            trace("not(child_window_théoriquement_refermée " + numéro(a));
+        }
         // The front window, else any visible window that the program owns: the system may have kept the
         // foreground from it.
-        os::WindowId a = devant != w && devant != os::WindowId::none && le_parent(bureau, devant) == w
-                             ? devant
-                             : os::WindowId::none;
-        if (a == os::WindowId::none)
+        if (a == os::WindowId::none || le_parent(bureau, a) != w) {
+            a = os::WindowId::none;
             for (os::WindowId t : bureau.top_level_windows())
                 if (std::optional<os::WindowInfo> info = bureau.describe(t);
                     t != w && info && info->visible && le_parent(bureau, t) == w) {
                     a = t;
                     break;
                 }
-        if (a == os::WindowId::none)
-            continue;
-        if (std::any_of(fermeture.enfants_à_refermer.begin(), fermeture.enfants_à_refermer.end(),
-                        [&](const auto& l) { return l.front() == a; }))
-            continue;
-        trace("TITRE : on la ferme " + std::to_string(os::low_bits(a)));
+            if (a == os::WindowId::none || déjà_demandée(a))
+                continue;
+        }
+        std::optional<os::WindowInfo> info = bureau.describe(a);
+        trace("TITRE " + (info ? info->text : std::string()) + " : on la ferme " + numéro(a));
         examine_le_dialogue(a);
         if (suite_du_dialogue(a, w))
             return true;
@@ -379,18 +454,20 @@ bool Coquille::vérifie_la_fermeture()
     }
 
     // A window asked to close is gone.
-    for (std::size_t i = 0; i < fermeture.à_refermer.size(); ++i) {
+    for (std::size_t i = 0; i < fermeture.à_refermer.size();) {
         const os::WindowId w = fermeture.à_refermer[i];
-        if (bureau.exists(w))
+        trace("window_théoriquement_refermée avt fv " + numéro(w));
+        if (fenêtre_valide(w)) {
+            ++i;
             continue;
+        }
         fermeture.à_refermer.erase(fermeture.à_refermer.begin() + static_cast<std::ptrdiff_t>(i));
         oublie_le_programme(w);
         oublie_de_la_liste(w);
-        trace(std::to_string(os::low_bits(w)) + ": c'est bon, elle est refermée.");
-        auto vue = std::find_if(window_pid.begin(), window_pid.end(),
-                                [&](const WindowPid& p) { return p.fenêtre == w; });
+        trace(numéro(w) + ": c'est bon, elle est refermée.");
+        auto vue = std::ranges::find(window_pid, w, &WindowPid::fenêtre);
         if (vue == window_pid.end())
-            break;
+            continue;
         const os::ProcessId processus = vue->processus;
         std::erase_if(window_pid, [&](const WindowPid& p) { return p.fenêtre == w; });
         // Another window of the same program in front is asked in its turn.
@@ -409,22 +486,34 @@ bool Coquille::vérifie_la_fermeture()
     while (!fermeture.enfants_à_refermer.empty()) {
         std::vector<os::WindowId> liste = std::move(fermeture.enfants_à_refermer.front());
         fermeture.enfants_à_refermer.erase(fermeture.enfants_à_refermer.begin());
+        trace("retract(child_window_théoriquement_refermée " + numéro(liste.front()));
         if (liste.front() == devant && bureau.exists(devant))
             continue;
-        oublie_de_la_liste(liste.front());
         std::vector<os::WindowId> reste(liste.begin() + 1, liste.end());
+        trace("tentative de fermeture réïtérée d'une childwindow de " + en_liste(reste));
+        oublie_de_la_liste(liste.front());
         if (reste.empty())
             continue;
-        if (reste.size() == 1)
-            fermeture.à_refermer.push_back(reste.front());
-        else
-            fermeture.enfants_à_refermer.push_back(reste);
-        if (!bureau.post(reste.front(), os::messages::close_command)) {
-            std::erase(fermeture.à_refermer, reste.front());
-            arme_la_vérification(délai_de_vérification);
-            return true;
+        const os::WindowId p = reste.front();
+        if (reste.size() == 1) {
+            if (!contient(fermeture.à_refermer, p))
+                fermeture.à_refermer.push_back(p);
+        } else {
+            fermeture.enfants_à_refermer.push_back(std::move(reste));
         }
-        arme_la_vérification(délai_de_vérification);
+        if (!bureau.post(p, os::messages::close_command)) {
+            // Gone meanwhile: forgotten, and the next check goes on from there. Any other refusal only
+            // passes to the next dialog.
+            if (!bureau.exists(p)) {
+                oublie_de_la_liste(p);
+                std::erase(fermeture.à_refermer, p);
+                arme_la_vérification(délai_de_vérification, "TS11 pour erreur 6000 ");
+                trace("fin close childwindow4a");
+            }
+            continue;
+        }
+        arme_la_vérification(délai_de_vérification, "TS11 ");
+        trace("fin close childwindow4 " + numéro(p));
         return true;
     }
 
@@ -449,7 +538,7 @@ bool Coquille::ferme_le_suivant_si_successifs()
     std::erase_if(fermeture.fenêtres_ferme_tout, [&](const auto& f) {
         if (bureau.exists(f.first))
             return false;
-        trace("erreur setactivew : " + std::to_string(os::low_bits(f.first)));
+        trace("erreur setactivew : " + std::to_string(fenêtre_inexistante));
         return true;
     });
     if (!fermeture.fenêtres_ferme_tout.empty()) {
@@ -480,11 +569,12 @@ Issue Coquille::bouton_de_dialogue(std::string_view phrase)
         std::vector<BoutonDeDialogue>& boutons;
         std::string_view code;
         int délai;
+        std::string_view étiquette;
     } réponses[] = {
-        {"OUI", fermeture.oui, "127", délai_de_vérification},
-        {"NON", fermeture.non, "231", délai_de_vérification},
-        {"ANNULER", fermeture.annuler, "232", délai_après_annulation},
-        {"RETOUR", fermeture.annuler, "233", délai_après_annulation},
+        {"OUI", fermeture.oui, "127", délai_de_vérification, "TS5 "},
+        {"NON", fermeture.non, "231", délai_de_vérification, "TS6 "},
+        {"ANNULER", fermeture.annuler, "232", délai_après_annulation, ""},
+        {"RETOUR", fermeture.annuler, "233", délai_après_annulation, ""},
     };
     for (Réponse& r : réponses) {
         if (p != r.phrase || r.boutons.empty())
@@ -502,10 +592,7 @@ Issue Coquille::bouton_de_dialogue(std::string_view phrase)
         if (r.phrase == "ANNULER")
             fermeture.ferme_successifs = false;
         bureau.send(b.bouton, os::messages::click);
-        arme_la_vérification(r.délai);
-        // One clock serves every check: the trace gives when this one is due.
-        if (r.phrase == "OUI" || r.phrase == "NON")
-            trace((r.phrase == "OUI" ? "TS5 " : "TS6 ") + std::to_string(*fermeture.vérification));
+        arme_la_vérification(r.délai, r.étiquette);
         return Issue::prise;
     }
     return Issue::inconnue;

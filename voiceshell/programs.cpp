@@ -77,6 +77,8 @@ bool Coquille::tenter_exécution(std::string_view programme, std::string_view pa
         return false;
     }
     trace("assert process_créé provisoirement : " + std::to_string(démarré->app) + "   " + std::string(nom));
+    // Its window is followed by the next window pass, on the one clock: the trace gives when that is due.
+    trace("TS4 " + std::to_string(std::max(m_prochain_passage, m_système.horloge.ticks())));
     trace("ASSERTZ timerexec " + text::upper(texte) + " " + std::to_string(démarré->app));
     process_créé.push_front({démarré->app, std::string(nom), démarré->process});
     return true;
@@ -234,6 +236,7 @@ void Coquille::fin_de_programme(os::AppId app)
     if (fini == process_créé.end())
         return;
     const std::string nom = fini->nom;
+    trace("ENDapplication " + nom);
     std::erase_if(window_pid, [&](const WindowPid& w) { return w.processus == fini->processus; });
     process_créé.erase(fini);
     if (nom == nom_du_créateur_de_vocabulaire) {

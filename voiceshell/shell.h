@@ -357,10 +357,15 @@ private:
     void tic_des_générateurs();
     FaitsFgn m_générateurs;
     std::int64_t m_prochain_contrôle = 0;
-    void arme_la_vérification(int millisecondes);
+    /// Arms the next closing check; a label is traced with the time the check is due.
+    void arme_la_vérification(int millisecondes, std::string_view étiquette = {});
+    /// Posts a message to another program's window; false, with the reason traced, when it did not go.
+    bool demande_à(os::WindowId fenêtre, os::Message message);
+    /// Whether a window asked to close is still there.
+    bool fenêtre_valide(os::WindowId fenêtre);
     bool ferme_le_suivant();
     bool ferme_le_suivant_si_successifs();
-    void regarde_à_nouveau(os::WindowId fenêtre);
+    bool regarde_à_nouveau(os::WindowId fenêtre);
     void examine_le_dialogue(os::WindowId dialogue);
     bool suite_du_dialogue(os::WindowId dialogue, os::WindowId programme);
     void oublie_le_programme(os::WindowId fenêtre);

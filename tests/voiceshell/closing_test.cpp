@@ -8,6 +8,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Not;
 
 constexpr auto alpha = static_cast<os::WindowId>(0x500), bêta = static_cast<os::WindowId>(0x600),
                boîte = static_cast<os::WindowId>(0x610), oui = static_cast<os::WindowId>(0x611),
@@ -43,10 +44,28 @@ struct DeuxProgrammes : Banc {
             .text = "Enregistrer les modifications ?", .kind = os::WindowKind::label, .parent = boîte};
         bureau.devant = boîte;
     }
+    /// Bêta shows a box holding OK only.
+    void bêta_avertit()
+    {
+        bêta_demande("OK");
+        bureau.enfants.erase(non);
+    }
     void attend(int millisecondes)
     {
         horloge.maintenant += millisecondes;
         coquille.tic();
+    }
+    /// These lines are in the trace, in this order, others between them.
+    ::testing::AssertionResult dans_la_trace(std::initializer_list<std::string_view> lignes) const
+    {
+        auto l = traces.begin();
+        for (std::string_view attendue : lignes) {
+            l = std::find(l, traces.end(), attendue);
+            if (l == traces.end())
+                return ::testing::AssertionFailure() << "missing or out of order: \"" << attendue << '"';
+            ++l;
+        }
+        return ::testing::AssertionSuccess();
     }
     std::vector<os::WindowId> fermetures_demandées() const
     {
@@ -89,6 +108,16 @@ TEST(Closing, EveryProgramClosesNewestFirstAndASaveQuestionGoesToTheUser)
     b.attend(500);
     EXPECT_TRUE(b.coquille.process_créé.empty());
     EXPECT_FALSE(b.coquille.fermeture.vérification);
+
+    // Each check is traced with the time it is due.
+    EXPECT_TRUE(b.dans_la_trace(
+        {"TS4 0", "Wga=1536", "close2 1536", "SC CLOSE 1536", "TS7 500", "fin close taskwindow 1536",
+         "timer Kill après close", "window_théoriquement_refermée 1536", "win_getActiveWindow 1552",
+         "not(child_window_théoriquement_refermée 1552", "TITRE Bêta : on la ferme 1552", "TS5 6000",
+         "window_théoriquement_refermée 1536", "errrrrrrrr valid 6000",
+         "window_théoriquement_refermée avt fv 1536", "1536: c'est bon, elle est refermée.",
+         "ON A TENTE DE LA FERMER : 1536", "Wga=1280", "TS7 6500"}));
+    EXPECT_THAT(b.traces, Not(Contains("FIN fermer_fenêtre_active_sauvegarde : 1536"))) << "Bêta had gone";
 }
 
 TEST(Closing, ADialogThatIsNoQuestionIsDismissedOnceThenLeftToTheUser)
@@ -99,10 +128,8 @@ TEST(Closing, ADialogThatIsNoQuestionIsDismissedOnceThenLeftToTheUser)
     b.coquille.process_créé.push_back({.app = 9, .nom = "lanceur", .processus = 109});
     std::swap(b.coquille.process_créé[1], b.coquille.process_créé[2]);
     b.bureau.réaction = [&](os::WindowId w, os::Message m) {
-        if (w == bêta && m == os::messages::close_command) {
-            b.bêta_demande("OK");
-            b.bureau.enfants.erase(non);
-        }
+        if (w == bêta && m == os::messages::close_command)
+            b.bêta_avertit();
         if (w == boîte && m == os::messages::close) {
             b.bureau.ferme(boîte);
             b.bureau.devant = bêta;
@@ -114,6 +141,10 @@ TEST(Closing, ADialogThatIsNoQuestionIsDismissedOnceThenLeftToTheUser)
     for (int i = 0; i < 10; ++i)
         b.attend(500);
     EXPECT_THAT(b.fermetures_demandées(), ElementsAre(bêta, bêta, alpha));
+    EXPECT_TRUE(
+        b.dans_la_trace({"TS10 1000", "retract(child_window_théoriquement_refermée 1552",
+                         "tentative de fermeture réïtérée d'une childwindow de [1536]", "TS11 1500",
+                         "fin close childwindow4 1536", "dialogue laissé à l'utilisateur", "Wga=1280"}));
     EXPECT_TRUE(b.bureau.exists(boîte));
     ASSERT_EQ(b.coquille.process_créé.size(), 2u);
     EXPECT_EQ(b.coquille.process_créé[0].nom, "Bêta");
@@ -127,9 +158,13 @@ TEST(Closing, AProgramThatIgnoresTheRequestIsAskedAgainUntilTheUserCancels)
     b.attend(500);
     b.attend(500);
     EXPECT_THAT(b.fermetures_demandées(), ElementsAre(bêta, bêta, bêta));
+    // Each new request first looks again at the one before, for a dialog it may show.
+    EXPECT_TRUE(b.dans_la_trace({"TS7 500", "ON A TENTE DE LA FERMER : 1536", "102   Tid=0",
+                                 "FIN fermer_fenêtre_active_sauvegarde : 1536", "Wga=1536", "TS7 1000"}));
 
     // Its end, however it comes, forgets it and the closing goes on with the other.
     b.coquille.fin_de_programme(2);
+    EXPECT_EQ(b.traces.back(), "ENDapplication Bêta");
     b.bureau.ferme(bêta);
     b.attend(500);
     EXPECT_EQ(b.fermetures_demandées().back(), alpha);
@@ -162,22 +197,97 @@ TEST(Closing, WindowsAreMinimisedButWhereTheUserSpeaksAndAProgramKeptAsItIs)
 
 TEST(Closing, OtherListedWindowsCloseOnceNoStartedProgramIsLeft)
 {
-    // Alpha closes at once; then the listed windows, first to last, a vanished one passed over.
+    // Alpha closes at once; then the listed windows, first to last, a vanished one passed over. A palette
+    // that Partie owns is asked first as a child; once it is gone, Partie is asked in its turn.
     DeuxProgrammes b;
-    constexpr auto partie = static_cast<os::WindowId>(0x800), disparue = static_cast<os::WindowId>(0x900);
+    constexpr auto partie = static_cast<os::WindowId>(0x800), disparue = static_cast<os::WindowId>(0x900),
+                   palette = static_cast<os::WindowId>(0x810);
     b.bureau.infos[partie] = {.text = "Partie", .process = 300};
+    b.bureau.infos[palette] = {.text = "Outils", .parent = partie, .process = 300};
     b.coquille.fin_de_programme(2);
-    b.coquille.fermeture.fenêtres_ferme_tout = {{disparue, "Disparue"}, {partie, "Partie"}};
+    b.coquille.fermeture.fenêtres_ferme_tout = {
+        {disparue, "Disparue"}, {palette, "Outils"}, {partie, "Partie"}};
     b.bureau.réaction = [&](os::WindowId w, os::Message m) {
-        if ((w == alpha || w == partie) && m == os::messages::close_command)
+        if (w != bêta && m == os::messages::close_command)
             b.bureau.ferme(w);
     };
     EXPECT_EQ(b.coquille.interprète("Kavel ferme tout", Origine::parole), Issue::prise);
-    b.attend(500);
-    EXPECT_THAT(b.fermetures_demandées(), ElementsAre(alpha, partie));
-    b.attend(500);
+    for (int i = 0; i < 4; ++i)
+        b.attend(500);
+    EXPECT_THAT(b.fermetures_demandées(), ElementsAre(alpha, palette, partie));
     EXPECT_TRUE(b.coquille.fermeture.fenêtres_ferme_tout.empty());
     EXPECT_FALSE(b.coquille.fermeture.vérification);
+    EXPECT_TRUE(
+        b.dans_la_trace({"erreur setactivew : 6000", "ferme tout :::::::::::::: Outils  2064",
+                         "tentative de fermeture d'une childwindow de [2048] : 2064", "TS8 1000",
+                         "fin close childwindow1 2064", "retract(child_window_théoriquement_refermée 2064",
+                         "tentative de fermeture réïtérée d'une childwindow de [2048]", "TS11 1500",
+                         "fin close childwindow4 2048", "2048: c'est bon, elle est refermée.",
+                         "il n'y a plus de fenêtre_ferme_tout"}));
+}
+
+TEST(Closing, ARequestThatDoesNotGoThroughIsTriedAgainAsAChildThenAsTheProgramsWindow)
+{
+    // Bêta turns away this many close requests before it takes one, and closes at once when it does.
+    struct Cas {
+        int refus;
+        std::vector<std::string_view> trace;
+        bool alpha_demandée;
+    };
+    const Cas cas[] = {
+        {1,
+         {"erreur de fermeture : 5", "tentative de fermeture d'une childwindow de [] : 1536", "TS8 500",
+          "fin close childwindow1 1536"},
+         true},
+        {2,
+         {"erreur de fermeture : 5", "erreur de fermeture : 5",
+          "tentative de fermeture d'une childwindow : 1536 Bêta", "TS9 500", "fin close childwindow2 1536"},
+         true},
+        // Nothing reached it: no check is armed, and the closing stops there.
+        {3, {"erreur de fermeture : 5", "erreur de fermeture : 5", "erreur de fermeture : 5"}, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.refus);
+        DeuxProgrammes b;
+        b.bureau.refus[bêta] = c.refus;
+        b.bureau.réaction = [&](os::WindowId w, os::Message m) {
+            if (m == os::messages::close_command)
+                b.bureau.ferme(w);
+        };
+        b.coquille.interprète("Kavel ferme tout", Origine::parole);
+        for (std::string_view l : c.trace)
+            EXPECT_TRUE(b.dans_la_trace({"SC CLOSE 1536", l}));
+        EXPECT_EQ(b.coquille.fermeture.vérification.has_value(), c.alpha_demandée);
+        b.attend(500);
+        b.attend(500);
+        const std::vector<os::WindowId> attendues =
+            c.alpha_demandée ? std::vector{bêta, alpha} : std::vector<os::WindowId>{};
+        EXPECT_EQ(b.fermetures_demandées(), attendues);
+    }
+}
+
+TEST(Closing, AProgramGoneWithItsDialogIsForgottenAndTheNextOneAsked)
+{
+    // Bêta answers with a box holding OK only, and goes together with it once it is dismissed.
+    DeuxProgrammes b;
+    b.bureau.réaction = [&](os::WindowId w, os::Message m) {
+        if (w == bêta && m == os::messages::close_command)
+            b.bêta_avertit();
+        if (w == boîte && m == os::messages::close) {
+            b.bureau.ferme(boîte);
+            b.bureau.ferme(bêta);
+        }
+    };
+    b.coquille.interprète("Kavel ferme tout", Origine::parole);
+    b.attend(500);
+    b.attend(500);
+    EXPECT_THAT(b.fermetures_demandées(), ElementsAre(bêta, alpha));
+    EXPECT_TRUE(
+        b.dans_la_trace({"TS10 1000", "1536: c'est bon, elle est refermée.",
+                         "tentative de fermeture réïtérée d'une childwindow de [1536]",
+                         "TS11 pour erreur 6000 1500", "fin close childwindow4a", "Wga=1280", "TS7 1500"}));
+    ASSERT_EQ(b.coquille.process_créé.size(), 1u);
+    EXPECT_EQ(b.coquille.process_créé[0].nom, "Alpha");
 }
 
 TEST(Closing, WithNothingStartedNothingIsSaid)

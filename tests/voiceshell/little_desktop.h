@@ -108,11 +108,20 @@ public:
             return std::nullopt;
         return 7 * static_cast<int>(texte.size());
     }
-    bool post(os::WindowId w, os::Message m) override { return reçoit(w, m, true); }
+    bool post(os::WindowId w, os::Message m) override
+    {
+        if (auto r = refus.find(w); r != refus.end() && r->second > 0 && exists(w)) {
+            --r->second;
+            return false;
+        }
+        return reçoit(w, m, true);
+    }
     bool send(os::WindowId w, os::Message m) override { return !muet && reçoit(w, m, false); }
 
     /// Sends time out, as with a program that hangs.
     bool muet = false;
+    /// How many posts a window turns away before it takes one, as a program with higher rights does.
+    std::map<os::WindowId, int> refus;
     std::vector<Reçu> reçus;
     std::map<os::WindowId, std::string> textes;
     int repeints = 0;
