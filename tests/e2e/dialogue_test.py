@@ -141,6 +141,16 @@ def test_the_page_button_of_the_explorer_shows_its_question(product):
 PAGE_1 = "Que voulez-vous faire avec les logiciels de cette page\xa0?"
 
 
+def test_without_the_question_font_she_shows_her_question_all_the_same(product):
+    fonts = product.file("kavel.pol")
+    fonts.write_bytes(b"".join(line + b"\n" for line in fonts.read_bytes().splitlines()
+                               if line.startswith(b"font_d")))
+    bubble = start_with_speech(product, "page", "1")
+    harness.wait_for(lambda: on_show(product) == PAGE_1, "the page's question")
+    assert len(bubble.answers(4)) == 4
+    assert bubble.look().lines(QUESTION)
+
+
 def test_a_consultation_by_clicks_and_by_phrases(product):
     bubble = start_with_speech(product, "page", "1")
     harness.wait_for(lambda: PAGE_1 in spoken(product), "the question to be spoken")

@@ -187,8 +187,10 @@ void FenêtreBulle::création(ui::Window w)
     m_trace.line(prête ? "6" : "démarrage interrompu");
     // The started programs' windows are followed, and their closing checked, on this clock.
     m_horloge = w.start_timer(std::chrono::milliseconds(100));
-    m_police_déduc = police_de(m_coquille->polices().font_déduc.first()->police);
-    m_police_quest = police_de(m_coquille->polices().font_quest.first()->police);
+    if (const auto* f = m_coquille->polices().font_déduc.first())
+        m_police_déduc = police_de(f->police);
+    if (const auto* f = m_coquille->polices().font_quest.first())
+        m_police_quest = police_de(f->police);
     m_trace.flush();
     m_essai.flush();
     w.invalidate();
@@ -196,7 +198,11 @@ void FenêtreBulle::création(ui::Window w)
 
 void FenêtreBulle::police(bulle::Police p) const
 {
-    const std::optional<ui::FontSpec>& spec = p == bulle::Police::quest ? m_police_quest : m_police_déduc;
+    // A font that kavel.pol does not give is replaced by the other; without either, the window's own serves.
+    const std::optional<ui::FontSpec>& voulue = p == bulle::Police::quest ? m_police_quest : m_police_déduc;
+    const std::optional<ui::FontSpec>& spec = voulue           ? voulue
+                                              : m_police_quest ? m_police_quest
+                                                               : m_police_déduc;
     if (spec)
         m_fenêtre.set_font(*spec);
 }
@@ -204,8 +210,6 @@ void FenêtreBulle::police(bulle::Police p) const
 void FenêtreBulle::peint(ui::Painter& p)
 {
     p.draw_picture(m_images.at("bulle"), {0, 0});
-    if (!m_police_déduc || !m_police_quest)
-        return;
     bulle::Police courante = bulle::Police::quest;
     bool connue = false;
     MesurePeintre mesure(p, [&](bulle::Police voulue) {
@@ -235,8 +239,6 @@ void FenêtreBulle::peint(ui::Painter& p)
 
 void FenêtreBulle::dessine_zone(const bulle::Zone& zone, os::Colour c)
 {
-    if (!m_police_déduc)
-        return;
     police(bulle::Police::déduc);
     m_fenêtre.set_text_colour(c);
     ui::Painter p = m_fenêtre.painter();
