@@ -9,12 +9,6 @@ namespace kavel::engine {
 
 namespace {
 
-bool appel_ou_retour_en_attente(const Consultation& c)
-{
-    const auto& mc = c.mémoire.consultation;
-    return !mc.faire_appel_expertise.empty() || !mc.faire_retour_expertise.empty();
-}
-
 /// Marks a dispatch under way, so that a conclusion that re-enters cannot switch bases under it.
 class Imbrication {
 public:
@@ -28,38 +22,41 @@ private:
     int& niveau_;
 };
 
-bool un_pas(Consultation& c, bool extérieure)
+/// What a step of the dispatcher did.
+enum class Pas { contradiction, autre };
+
+Pas un_pas(Consultation& c, bool extérieure)
 {
     auto& mc = c.mémoire.consultation;
     auto& réserve = c.mémoire.réserve.insertion_réserve;
     const bool réserve_pleine = réserve.first([](const auto& liste) { return !liste.empty(); }) != nullptr;
     if (réserve_pleine && déclenche_modifications(c))
-        return true;
+        return Pas::autre;
     if (une_contradiction(c)) {
         mc.entité_chainage_avant_pur.clear();
         c.hôte.note_contradiction();
-        return true;
+        return Pas::contradiction;
     }
     if (extérieure) {
         while (auto appel = mc.faire_appel_expertise.retract_first())
             if (appel_expertise(c, appel->nom))
-                return true;
+                return Pas::autre;
         while (auto retour = mc.faire_retour_expertise.retract_first())
             if (retour_expertise(c, retour->nom))
-                return true;
+                return Pas::autre;
     }
     if (!mc.roravezue_sur.empty()) {
         chainage_avant(c);
-        return true;
+        return Pas::autre;
     }
     if (réserve.retract_first([](const auto& liste) { return liste.empty(); })) {
         chainage_avant(c);
-        return true;
+        return Pas::autre;
     }
     chainage_avant(c);
     if (mc.question_posée.empty() && !c.mémoire.assistant.déduc.empty())
         c.hôte.bulle();
-    return true;
+    return Pas::autre;
 }
 
 } // namespace
@@ -67,11 +64,13 @@ bool un_pas(Consultation& c, bool extérieure)
 bool interprète_cr(Consultation& c)
 {
     Imbrication imbrication(c.dispatches);
-    bool fait = un_pas(c, imbrication.extérieure());
-    // A step that ends with a call or a return to carry out, and nothing to ask, goes on with it at once.
-    while (imbrication.extérieure() && c.base && appel_ou_retour_en_attente(c) && !question_en_attente(c))
-        fait = un_pas(c, true) || fait;
-    return fait;
+    Pas pas = un_pas(c, imbrication.extérieure());
+    // A step that ends with a call or a return to carry out, and nothing to ask, goes on with it at once;
+    // a contradiction holds them back until the answers are revised.
+    while (pas != Pas::contradiction && imbrication.extérieure() && c.base && appel_ou_retour_en_attente(c) &&
+           !question_en_attente(c))
+        pas = un_pas(c, true);
+    return true;
 }
 
 } // namespace kavel::engine

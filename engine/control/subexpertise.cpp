@@ -6,6 +6,7 @@
 #include "engine/inference/inference.h"
 #include "engine/texts/deduction_lines.h"
 #include "engine/texts/messages.h"
+#include "platform/text/runtime_error.h"
 
 // A base can call another and come back: the caller's base and working memory are kept aside, one context
 // per call, and restored as they were at the call.
@@ -13,6 +14,10 @@
 namespace kavel::engine {
 
 namespace {
+
+/// Bases open one inside the other: a base that calls itself, or a cycle of bases, stops there.
+constexpr std::size_t appels_imbriqués_maximaux = 16;
+constexpr int code_trop_d_appels = 6301;
 
 std::string dossier_de(const std::string& chemin)
 {
@@ -27,7 +32,8 @@ std::string fichier_de(const std::string& chemin)
 }
 
 /// Entities valued during the call or return go to the forward queue; updates held for this base are
-/// applied; then the queue is drained.
+/// applied; then the queue is drained. While another call or return is still to be carried out, the updates
+/// stay held: recording them would only hold them again.
 void transmission_des_faits(Consultation& c)
 {
     auto& mc = c.mémoire.consultation;
@@ -37,7 +43,10 @@ void transmission_des_faits(Consultation& c)
     const std::string nom =
         c.mémoire.assistant.la_base_courante ? c.mémoire.assistant.la_base_courante->nom : "";
     auto& réservées = c.mémoire.réserve.maj_base_réserve;
-    while (auto m = réservées.retract_first([&](const MiseÀJourRéservée& r) { return r.base == nom; })) {
+    while (!appel_ou_retour_en_attente(c)) {
+        auto m = réservées.retract_first([&](const MiseÀJourRéservée& r) { return r.base == nom; });
+        if (!m)
+            break;
         if (!c.base)
             return;
         maj_base(c, m->entité, m->valeur, m->origine, m->source);
@@ -64,6 +73,12 @@ void poursuit(Consultation& c)
 
 } // namespace
 
+bool appel_ou_retour_en_attente(const Consultation& c)
+{
+    const auto& mc = c.mémoire.consultation;
+    return !mc.faire_appel_expertise.empty() || !mc.faire_retour_expertise.empty();
+}
+
 std::string fichier_répertoire(const std::string& nom, const Consultation& c)
 {
     const auto& dossier = c.mémoire.assistant.répertoire_exe;
@@ -81,6 +96,8 @@ bool appel_expertise(Consultation& c, const std::string& nom)
         transmission_des_faits(c);
         return false;
     }
+    if (c.appelants.size() >= appels_imbriqués_maximaux)
+        throw RuntimeError(code_trop_d_appels, "trop de sous-expertises appelées les unes dans les autres");
     c.mémoire.réserve.expertise_appelante.prepend({fichier_de(appelante.chemin)});
     écrit_memdba(c);
     const std::optional<std::string> nom_du_se = c.mémoire.consultation.nom_du_se;

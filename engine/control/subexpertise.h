@@ -13,6 +13,9 @@ bool appel_expertise(Consultation& c, const std::string& nom);
 /// Returns from a sub-expertise to its caller. False when no caller is recorded.
 bool retour_expertise(Consultation& c, const std::string& nom);
 
+/// Whether a conclusion asked for a call or a return that the dispatcher has not carried out yet.
+bool appel_ou_retour_en_attente(const Consultation& c);
+
 /// A file of the program folder.
 std::string fichier_répertoire(const std::string& nom, const Consultation& c);
 

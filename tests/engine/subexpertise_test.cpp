@@ -1,6 +1,9 @@
 #include "tests/engine/engine_fixture.h"
 
 #include "engine/engine.h"
+#include "platform/text/runtime_error.h"
+
+#include <gmock/gmock.h>
 
 // A base calls a second, which calls a third; each return comes back to its caller as it was at the call.
 
@@ -85,6 +88,99 @@ proposition("haut fini ?")
     EXPECT_EQ(
         transcription({"OUI", "#"}),
         "? Est-ce que h1 ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n= haut fini\n.\n> #\n# h1=v\n# haut fini=v\n");
+}
+
+TEST_F(SubExpertise, AContradictionHoldsBackACallUntilTheAnswersAreRevised)
+{
+    files.add_file("C:\\Kavel\\b.kv", base_file(R"(
+entité("z","b","d",[])
+proposition("z ?")
+)"));
+    démarre(R"(
+entité("y","b","m",[])
+entité("x","b","d",[question("X ?")])
+règle("R1",[],[fo("y")])
+règle("R2",[],[vr("y"),as("b")])
+règle("R3",[vr("x")],[vr("y")])
+proposition("x ?")
+)");
+    const std::string note =
+        "! Contradiction: Contradiction dans le raisonnement de Kavel. Consulter Selvane\n";
+    EXPECT_EQ(transcription({}), "= NON y\n" + note + ".\n");
+    // Each later step shows the note again, once, and still does not call.
+    engine::interprète_cr(c());
+    EXPECT_EQ(transcription({}), note + ".\n");
+    EXPECT_TRUE(c().appelants.empty());
+    EXPECT_EQ(c().mémoire.assistant.la_base_courante->nom, "test");
+    EXPECT_EQ(c().mémoire.consultation.faire_appel_expertise.size(), 1U);
+}
+
+TEST_F(SubExpertise, ACallThatCannotBeMadeWithAReturnAlsoPendingAppliesTheHeldValuesOnce)
+{
+    struct Cas {
+        std::string_view appelé;
+        std::vector<std::string> réponses;
+        std::string_view attendu;
+    };
+    files.add_file("C:\\Kavel\\milieu2.kv", base_file(R"(
+entité("b1","b","d",[question("B1 ?")])
+entité("z","b","a",[])
+entité("fin B","b","i",[])
+règle("R",[vr("b1")],[as("absente"),rs(""),vr("z")])
+règle("R2",[vr("z")],[vr("fin B")])
+proposition("fin B ?")
+)"));
+    const Cas cas[] = {
+        // At the top, a return to a base that never called: the values held while both were pending follow.
+        {"",
+         {"OUI", "#"},
+         "? M1 ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n= après\n.\n> #\n# m1=v\n# après=v\n# fin=v\n"},
+        // Inside a sub-expertise: the return is made, and what the called base concluded after it stays held.
+        {"milieu2",
+         {"OUI", "OUI", "#"},
+         "? M1 ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n? B1 ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n.\n> #\n# m1=v\n# "
+         "fin=v\n"},
+    };
+    for (const Cas& k : cas) {
+        const std::string conclusions = k.appelé.empty() ? R"([as("absente"),rs("ailleurs"),vr("après")])"
+                                                         : R"([as("milieu2"),vr("fin")])";
+        démarre(R"(
+entité("m1","b","d",[question("M1 ?")])
+entité("après","b","a",[])
+entité("fin","b","i",[])
+règle("R",[vr("m1")],)" +
+                conclusions + R"()
+règle("R2",[vr("après")],[vr("fin")])
+proposition("fin ?")
+)");
+        EXPECT_EQ(transcription(k.réponses), k.attendu) << k.appelé;
+        EXPECT_TRUE(c().appelants.empty()) << k.appelé;
+    }
+}
+
+TEST_F(SubExpertise, ABaseThatCallsItselfOrACycleOfBasesStopsWithARuntimeError)
+{
+    files.add_file("C:\\Kavel\\autre.kv", base_file(R"(
+entité("fin","b","a",[])
+règle("R",[],[as("test"),vr("fin")])
+)"));
+    for (const std::string_view appelé : {"test", "autre"}) {
+        const std::string source = R"(
+entité("fin","b","a",[])
+règle("R",[],[as(")" + std::string(appelé) +
+                                   R"("),vr("fin")])
+)";
+        try {
+            démarre(source);
+            ADD_FAILURE() << appelé << ": the calls did not stop";
+        } catch (const RuntimeError& erreur) {
+            EXPECT_EQ(erreur.code(), 6301) << appelé;
+        }
+    }
+    // The next consultation starts afresh, with no caller left.
+    démarre(haut);
+    EXPECT_TRUE(c().appelants.empty());
+    EXPECT_THAT(transcription({}), ::testing::EndsWith("? Est-ce que h1 ? [OUI|NON|JE NE SAIS PAS]\n"));
 }
 
 } // namespace
