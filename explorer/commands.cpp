@@ -51,7 +51,18 @@ bool Commandes::permis(Geste geste)
 
 bool Commandes::choisit(const std::string& utilisateur)
 {
+    if (!permis(Geste::choix_utilisateur))
+        return false;
     écran_.joue("page");
+    // Opening a library, and exploring the machine for a new user, let window events through: nothing else
+    // may start meanwhile, another user's choice least of all.
+    struct EnCours {
+        Ouvertures& ouvertures;
+        explicit EnCours(Ouvertures& o) : ouvertures(o) { ouvertures.mise_à_jour_en_cours = true; }
+        EnCours(const EnCours&) = delete;
+        EnCours& operator=(const EnCours&) = delete;
+        ~EnCours() { ouvertures.mise_à_jour_en_cours = false; }
+    } en_cours{ouvertures_};
     try {
         store::choisit_utilisateur(store_, utilisateur);
     } catch (const std::exception& erreur) {

@@ -42,6 +42,8 @@ constexpr auto règles = std::to_array<Règle>({
     {Geste::fin_de_glisser, sans_agenda},
     {Geste::double_clic, sans_agenda},
     {Geste::survol, aucune},
+    {Geste::choix_utilisateur, interdit},
+    {Geste::nouvel_utilisateur, interdit},
 });
 
 unsigned gardes_de(Geste geste)

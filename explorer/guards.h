@@ -14,7 +14,7 @@ struct Ouvertures {
     bool utilisateurs = false;         ///< The users window.
     bool commentaire = false;          ///< A comment window.
     bool saisie_url = false;           ///< The favourite entry.
-    bool mise_à_jour_en_cours = false; ///< From the start to the end of any update.
+    bool mise_à_jour_en_cours = false; ///< From the start to the end of any update, or of a user's choice.
 };
 
 /// Every way the user can act on the agenda.
@@ -36,11 +36,13 @@ enum class Geste {
     défilement_gauche,    ///< The left list's scroll buttons, and those of the selection list.
     nouvelle_url,
     supprime_url,
-    appui_liste_gardé, ///< A press in the left list of "Logiciels" or in the found documents.
-    appui_liste,       ///< A press in any other list.
-    fin_de_glisser,    ///< A drop, or a release that selects.
-    double_clic,       ///< A launch from a list.
-    survol,            ///< A hover label.
+    appui_liste_gardé,  ///< A press in the left list of "Logiciels" or in the found documents.
+    appui_liste,        ///< A press in any other list.
+    fin_de_glisser,     ///< A drop, or a release that selects.
+    double_clic,        ///< A launch from a list.
+    survol,             ///< A hover label.
+    choix_utilisateur,  ///< A user's tab on the start screen.
+    nouvel_utilisateur, ///< The start screen's users window.
 };
 
 enum class Verdict {
@@ -49,7 +51,8 @@ enum class Verdict {
     inerte, ///< Silently: the agenda has no user.
 };
 
-/// Whether the agenda may act now. An update refuses everything but the hover labels.
+/// Whether the agenda may act now. An update, or the opening of a user's library, refuses everything but
+/// the hover labels.
 Verdict verdict(const Ouvertures& ouvertures, Geste geste);
 
 /// The sound that tells a refusal.

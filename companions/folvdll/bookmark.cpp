@@ -1,6 +1,8 @@
 // The favourites of the user's browser, written as the explorer reads them: a "[divers]" line, then for
 // each favourite N a line "nameN=" with its title and a line "pathN=" with its address, in Windows-1252.
-// The favourites are the .url files of the user's Favorites folder and its subfolders.
+// The favourites are the .url files of the user's Favorites folder and its subfolders. When that folder
+// cannot be found or listed, folvbook.txt is left as it was: an empty list would tell the explorer that every
+// favourite has gone.
 
 #include <windows.h>
 
@@ -37,12 +39,13 @@ std::string one_line(std::string text)
     return text;
 }
 
-void collect(const std::wstring& folder, std::vector<Favourite>& favourites, int depth)
+/// False if the folder cannot be listed; a subfolder that cannot is left out.
+bool collect(const std::wstring& folder, std::vector<Favourite>& favourites, int depth)
 {
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
-        return;
+        return false;
     std::vector<std::wstring> subfolders;
     do {
         const std::wstring name = found.cFileName;
@@ -67,9 +70,10 @@ void collect(const std::wstring& folder, std::vector<Favourite>& favourites, int
     } while (FindNextFileW(search, &found));
     FindClose(search);
     if (depth >= 32)
-        return;
+        return true;
     for (const std::wstring& subfolder : subfolders)
         collect(subfolder, favourites, depth + 1);
+    return true;
 }
 
 std::wstring own_folder()
@@ -113,8 +117,9 @@ extern "C" __declspec(dllexport) void bookmark()
 {
     wchar_t favourites_folder[MAX_PATH] = {};
     std::vector<Favourite> favourites;
-    if (SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_FAVORITES, nullptr, SHGFP_TYPE_CURRENT, favourites_folder)))
-        collect(favourites_folder, favourites, 0);
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_FAVORITES, nullptr, SHGFP_TYPE_CURRENT, favourites_folder)) ||
+        !collect(favourites_folder, favourites, 0))
+        return;
     std::string text = "[divers]\r\n";
     for (std::size_t n = 1; n <= favourites.size(); ++n) {
         const Favourite& favourite = favourites[n - 1];

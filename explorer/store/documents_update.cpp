@@ -162,16 +162,17 @@ std::optional<std::vector<DocuNet>> lire_bookmarks(std::string_view texte)
     }
 }
 
-std::optional<std::vector<DocuNet>> lit_favoris(const Machine& machine, library::BiblioCtx& faits)
+Favoris lit_favoris(const Machine& machine, library::BiblioCtx& faits)
 {
-    // Without folvdll.dll the file may still be there from an earlier call.
-    machine.outils_shell.write_favourites();
+    Favoris favoris;
+    favoris.relus = machine.outils_shell.write_favourites();
     const std::string fichier = machine.chemin("folvbook.txt");
     if (!machine.fichiers.is_file(fichier))
-        return std::nullopt;
+        return favoris;
     const std::string texte = machine.fichiers.read_text(fichier);
     faits.net.clear();
-    return lire_bookmarks(texte);
+    favoris.liste = lire_bookmarks(texte);
+    return favoris;
 }
 
 bool compare_favoris(library::BiblioCtx& faits, const std::vector<DocuNet>& trouvés, Rapport& rapport,

@@ -118,9 +118,16 @@ void voir_maj_autres_utilisateurs(Store& store)
         return;
     AgendaMaj agenda;
     facts::consult(machine.fichiers, fichier, agenda);
-    const std::optional<std::string>& actuel = store.bibliothèque.utilisateur();
+    Bibliothèque& bibliothèque = store.bibliothèque;
+    // The file may have been left by another user's exploration: the user at work takes its items too. Those
+    // of his own exploration are in his library already.
+    if (bibliothèque.utilisateur()) {
+        CopieDeTravail copie = bibliothèque.copie_de_travail();
+        if (fusionne(copie.faits, agenda) && bibliothèque.reprend(std::move(copie)))
+            bibliothèque.voir_il_y_a_eu_des_modifs("agenda.maj");
+    }
     for (const std::string& nom : store.utilisateurs.noms()) {
-        if (actuel && nom == *actuel)
+        if (nom == bibliothèque.utilisateur())
             continue;
         try {
             const std::string ctx = machine.chemin(library::fichier_ctx(nom));
@@ -131,6 +138,12 @@ void voir_maj_autres_utilisateurs(Store& store)
             facts::consult(machine.fichiers, ctx, faits);
             if (fusionne(faits, agenda))
                 facts::save(machine.fichiers, ctx, faits);
+            // His waiting report is read too: one that cannot be read is told here, not only at his choice.
+            const std::string sig = machine.chemin(library::fichier_sig(nom));
+            if (machine.fichiers.is_file(sig)) {
+                Listing rapport;
+                facts::consult(machine.fichiers, sig, rapport);
+            }
         } catch (const RuntimeError& erreur) {
             // A library that cannot be read whole is never saved over; the others still get the items.
             machine.observer.trace("voir_maj_autres_utilisateurs " + nom + " : " + erreur.message());
@@ -149,63 +162,60 @@ void init_biblio_ctx(Store& store, Rapport& rapport)
     Bibliothèque& bibliothèque = store.bibliothèque;
     if (!bibliothèque.utilisateur())
         return;
-    library::BiblioCtx& faits = bibliothèque.faits_à_modifier();
+    // The exploration lets window events through: it works on a copy of the library, which goes to its own
+    // user's file whatever happens to the open library meanwhile.
+    CopieDeTravail copie = bibliothèque.copie_de_travail();
+    library::BiblioCtx& faits = copie.faits;
     AgendaMaj agenda;
-    bool changé = false;
     faits.ext.clear();
-
-    struct Réindexation {
-        Bibliothèque& bibliothèque;
-        ~Réindexation()
-        {
-            try {
-                bibliothèque.réindexe();
-            } catch (...) {
-            }
-        }
-    } réindexation{bibliothèque};
 
     auto étape = [&](auto&& trouve) {
         NouveauxÉléments nouveaux;
-        changé |= trouve(nouveaux);
+        trouve(nouveaux);
         transvase_nouv(nouveaux, faits);
         note_pour_les_autres(agenda, nouveaux);
-        changé |= !nouveaux.empty();
     };
 
     const auto recherches = demandes_de_recherche(lit_présélection(machine));
     étape([&](NouveauxÉléments& nouveaux) {
         const Raccourcis r = voir_raccourcis_bureau_et_menu_démarrer(machine, Portée_scan::exes);
-        return mise_à_jour_exe(machine, faits, r.programmes, recherches, rapport, nouveaux);
+        mise_à_jour_exe(machine, faits, r.programmes, recherches, rapport, nouveaux);
     });
     étape([&](NouveauxÉléments& nouveaux) {
         const Raccourcis r = voir_raccourcis_bureau_et_menu_démarrer(machine, Portée_scan::dossiers);
-        return mise_à_jour_lnk(faits, r.éléments, rapport, nouveaux);
+        mise_à_jour_lnk(faits, r.éléments, rapport, nouveaux);
     });
     étape([&](NouveauxÉléments& nouveaux) {
-        changé |= !faits.net.empty() || !faits.uuu.empty();
         faits.net.clear();
         faits.uuu.clear();
-        const auto favoris = lit_favoris(machine, faits);
-        return favoris && compare_favoris(faits, *favoris, rapport, nouveaux);
+        try {
+            const Favoris favoris = lit_favoris(machine, faits);
+            if (!favoris.relus)
+                rapport.remarque(std::string(favoris_illisibles));
+            if (favoris.liste)
+                compare_favoris(faits, *favoris.liste, rapport, nouveaux);
+        } catch (const RuntimeError& erreur) {
+            // Without its companion library a user still gets the rest of his library.
+            machine.observer.trace("init_biblio_ctx " + erreur.message());
+        }
     });
     étape([&](NouveauxÉléments& nouveaux) {
         std::vector<std::string> dossiers;
         if (std::string mes_documents = machine.outils_shell.documents_folder(); !mes_documents.empty())
             dossiers.push_back(std::move(mes_documents));
-        return mise_à_jour_docs(machine, faits, bibliothèque.index().onglets().clés(), dossiers, rapport,
-                                nouveaux);
+        mise_à_jour_docs(machine, faits, bibliothèque.index().onglets().clés(), dossiers, rapport, nouveaux);
     });
-    changé |= voir_présélection_ini(machine, store.configuration, faits, true);
+    voir_présélection_ini(machine, store.configuration, faits, true);
 
-    bibliothèque.enregistre();
+    Respiration respire(machine);
+    bibliothèque.enregistre(std::move(copie), [&] { respire(); });
     if (!agenda.exed_maj.empty() || !agenda.docu_maj.empty() || !agenda.docu_net_maj.empty() ||
         !agenda.lnk_dossier_maj.empty()) {
+        // A file left by an earlier exploration is handed on first, so that none of its items is lost.
+        voir_maj_autres_utilisateurs(store);
         facts::save(machine.fichiers, machine.chemin(AgendaMaj::fichier), agenda);
         voir_maj_autres_utilisateurs(store);
     }
-    // The library was saved with all of this: nothing is left to ask about.
-    (void)changé;
 }
 
 } // namespace kavel::store

@@ -28,9 +28,9 @@ public:
     /// Adds these lines to its list of found items and scrolls so that the last 13 lines are in view; when
     /// the last line is a program's, a list of more than 15 lines shows its last 12.
     virtual void ajout_liste_scrolling(std::span<const std::string> trouvés, bool finit_par_un_programme) = 0;
-    /// Lists what has vanished, sorts both lists, shows the count and the close button.
+    /// Lists what has vanished, sorts both lists, shows the count, the remark if any and the close button.
     /// The store plays the sound.
-    virtual void termine_rapport(std::span<const std::string> disparus) = 0;
+    virtual void termine_rapport(std::span<const std::string> disparus, std::string_view remarque) = 0;
 
     /// Opens the progress dialog. `ferme_exploration` always follows, even after an error.
     virtual void ouvre_exploration() = 0;

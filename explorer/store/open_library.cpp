@@ -173,6 +173,7 @@ void Bibliothèque::ouvre(const std::string& utilisateur)
         facts::consult(machine_.fichiers, fichier, faits, [&] { respire(); });
     faits_ = std::move(faits);
     utilisateur_ = utilisateur;
+    ++ouverture_;
     réindexe([&] { respire(); });
 }
 
@@ -188,9 +189,34 @@ void Bibliothèque::enregistre()
 void Bibliothèque::ferme()
 {
     utilisateur_.reset();
+    ++ouverture_;
     faits_ = {};
     modifiée_ = false;
     réindexe();
+}
+
+CopieDeTravail Bibliothèque::copie_de_travail() const
+{
+    return {utilisateur_.value_or(std::string()), ouverture_, faits_};
+}
+
+bool Bibliothèque::reprend(CopieDeTravail copie, const std::function<void()>& respire)
+{
+    if (!utilisateur_ || copie.ouverture != ouverture_ || copie.utilisateur != *utilisateur_)
+        return false;
+    faits_ = std::move(copie.faits);
+    réindexe(respire);
+    return true;
+}
+
+void Bibliothèque::enregistre(CopieDeTravail copie, const std::function<void()>& respire)
+{
+    if (copie.utilisateur.empty())
+        return;
+    copie_ancienne_version(machine_, copie.utilisateur);
+    facts::save(machine_.fichiers, machine_.chemin(library::fichier_ctx(copie.utilisateur)), copie.faits);
+    if (reprend(std::move(copie), respire))
+        modifiée_ = false;
 }
 
 void Bibliothèque::remplace(ÉlémentId id, Élément nouveau)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,14 @@ struct Retouche {
 
 /// Copies the user's library file to his backup, unless it is missing or empty.
 void copie_ancienne_version(const Machine& machine, std::string_view utilisateur);
+
+/// The facts of one opening of a user's library, taken out for a piece of work that lets window events
+/// through. Whatever the user does meanwhile, the work changes this copy only.
+struct CopieDeTravail {
+    std::string utilisateur;
+    std::uint64_t ouverture = 0;
+    library::BiblioCtx faits;
+};
 
 /// The library of the user at work, with its index. Each edit changes the fact, the lists and the
 /// modified flag together, and returns false, changing nothing, if the item is gone or is not of a
@@ -57,6 +66,17 @@ public:
 
     // For the updates.
 
+    /// A copy of the open library's facts; with no library open, one that `reprend` refuses.
+    CopieDeTravail copie_de_travail() const;
+    /// Puts the copy's facts in place of the library's and indexes them, if the opening it was taken from
+    /// is still the one open. False, changing nothing, if another library was opened or closed meanwhile.
+    bool reprend(
+        CopieDeTravail copie, const std::function<void()>& respire = [] {});
+    /// Saves the copy as its own user's library, the previous file kept as his backup, then puts it back
+    /// as `reprend` does, clearing the modified flag. Throws if the save fails, changing nothing then.
+    void enregistre(
+        CopieDeTravail copie, const std::function<void()>& respire = [] {});
+
     /// The lists do not follow changes made through this until `réindexe`.
     library::BiblioCtx& faits_à_modifier() { return faits_; }
     void réindexe(const std::function<void()>& respire = [] {});
@@ -70,6 +90,8 @@ private:
 
     const Machine& machine_;
     std::optional<std::string> utilisateur_;
+    /// Counts the openings and closings, so that a copy knows whether its library is still the one open.
+    std::uint64_t ouverture_ = 0;
     library::BiblioCtx faits_;
     Index index_;
     bool modifiée_ = false;

@@ -63,13 +63,20 @@ std::vector<std::string_view> Rapport::raisons_des_modifs() const
 
 void Rapport::termine()
 {
-    if (std::exchange(terminé_, true) || fenêtre_ == Fenêtre::aucune)
+    if (std::exchange(terminé_, true))
         return;
+    if (fenêtre_ == Fenêtre::aucune) {
+        if (!remarque_.empty())
+            machine_.observer.trace(remarque_);
+        return;
+    }
     montre_les_trouvés();
     std::vector<std::string> disparus = exe_supprimés_;
     disparus.insert(disparus.end(), docu_supprimés_.begin(), docu_supprimés_.end());
     disparus.insert(disparus.end(), lnk_supprimés_.begin(), lnk_supprimés_.end());
-    machine_.observer.termine_rapport(disparus);
+    if (!remarque_.empty())
+        machine_.observer.trace(remarque_);
+    machine_.observer.termine_rapport(disparus, remarque_);
     joue(machine_, "signalement suppressions");
 }
 

@@ -104,6 +104,8 @@ public:
     void exe_supprimé(std::string ligne) { exe_supprimés_.push_back(std::move(ligne)); }
     void docu_supprimé(std::string ligne) { docu_supprimés_.push_back(std::move(ligne)); }
     void lnk_supprimé(std::string ligne) { lnk_supprimés_.push_back(std::move(ligne)); }
+    /// Why part of the update could not be made, shown with the report.
+    void remarque(std::string texte) { remarque_ = std::move(texte); }
 
     /// Why the library changed, one reason for each vanished item (programs, documents, shortcuts, in this
     /// order) and one for the found items; none when nothing was found or lost.
@@ -121,6 +123,7 @@ private:
     bool finit_par_un_programme_ = false;
     std::int64_t montrés_à_ = 0;
     std::vector<std::string> exe_supprimés_, docu_supprimés_, lnk_supprimés_;
+    std::string remarque_;
     bool terminé_ = false;
 };
 

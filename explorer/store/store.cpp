@@ -32,8 +32,11 @@ Store::Store(Machine la_machine)
 
 bool voir_biblio_uti(Store& store, std::span<const EspaceDisque> limites)
 {
-    if (store.utilisateurs.charge())
+    if (store.utilisateurs.charge()) {
+        // Nobody is at work until someone chooses his tab: a change of the users meanwhile names nobody.
+        store.utilisateurs.oublie_actuel();
         return true;
+    }
     const Machine& machine = store.machine;
     if (!voir_biblio_uti_contrôle_disque(machine, limites))
         return false;
@@ -60,7 +63,11 @@ bool voir_biblio_uti(Store& store, std::span<const EspaceDisque> limites)
         throw;
     }
     machine.observer.curseur_attente(false);
-    facts::save(machine.fichiers, machine.chemin(library::fichier_ctx("toi")), store.bibliothèque.faits());
+    // "toi" starts with the same library, unless he has one already: a library that is there is never
+    // replaced by another user's. His own took the new items through agenda.maj.
+    const std::string toi = machine.chemin(library::fichier_ctx("toi"));
+    if (!machine.fichiers.exists(toi))
+        facts::save(machine.fichiers, toi, store.bibliothèque.faits());
     return true;
 }
 
@@ -81,6 +88,8 @@ void choisit_utilisateur(Store& store, const std::string& nom)
                 ~Curseur() { machine.observer.curseur_attente(false); }
             } curseur{machine};
             première_exploration(store);
+            if (store.bibliothèque.utilisateur() != nom)
+                return; // Another user was chosen meanwhile: his choice stands.
         }
         const std::string sig = machine.chemin(library::fichier_sig(nom));
         if (machine.fichiers.is_file(sig))

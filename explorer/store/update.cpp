@@ -20,11 +20,13 @@ bool note_les_modifs(Bibliothèque& bibliothèque, const Rapport& rapport)
 }
 
 /// One update from its start to its end: the wait cursor, the report, and afterwards an index that matches
-/// the library and a modified flag that tells whether the library changed, however the update ends.
+/// the library and a modified flag that tells whether the library changed, however the update ends. The
+/// update lets window events through: it works on a copy of the library, which goes back only into the
+/// library that it was taken from.
 class MiseÀJour {
 public:
     explicit MiseÀJour(Store& store, Rapport::Fenêtre fenêtre = Rapport::Fenêtre::ouverte)
-        : rapport(store.machine, fenêtre), store_(store)
+        : rapport(store.machine, fenêtre), store_(store), copie_(store.bibliothèque.copie_de_travail())
     {
         store_.machine.observer.curseur_attente(true);
     }
@@ -40,17 +42,20 @@ public:
         store_.machine.observer.curseur_attente(false);
     }
 
-    library::BiblioCtx& faits() { return store_.bibliothèque.faits_à_modifier(); }
+    library::BiblioCtx& faits() { return copie_.faits; }
 
     void termine()
     {
         if (std::exchange(terminée_, true))
             return;
         Respiration respire(store_.machine);
-        store_.bibliothèque.réindexe([&] { respire(); });
-        // A change that the report does not show (a rename, a preselection) still counts.
-        if (!note_les_modifs(store_.bibliothèque, rapport) && changé)
-            store_.bibliothèque.voir_il_y_a_eu_des_modifs("mise à jour");
+        if (store_.bibliothèque.reprend(std::move(copie_), [&] { respire(); })) {
+            // A change that the report does not show (a rename, a preselection) still counts.
+            if (!note_les_modifs(store_.bibliothèque, rapport) && changé)
+                store_.bibliothèque.voir_il_y_a_eu_des_modifs("mise à jour");
+        } else {
+            store_.machine.observer.trace("mise à jour abandonnée : une autre bibliothèque est ouverte");
+        }
         rapport.termine();
     }
 
@@ -60,6 +65,7 @@ public:
 
 private:
     Store& store_;
+    CopieDeTravail copie_;
     bool terminée_ = false;
 };
 
@@ -121,10 +127,13 @@ void maj_docu(Store& store, std::string_view onglet)
         MiseÀJour maj(store, fenêtre);
         if (onglet == onglet_internet) {
             const bool avait_des_net = !maj.faits().net.empty();
-            if (auto favoris = lit_favoris(machine, maj.faits())) {
+            const Favoris favoris = lit_favoris(machine, maj.faits());
+            if (!favoris.relus)
+                maj.rapport.remarque(std::string(favoris_illisibles));
+            if (favoris.liste) {
                 maj.changé |= avait_des_net; // The file is there: the old net facts went.
                 maj.changé |= voir_présélection_ini(machine, store.configuration, maj.faits());
-                maj.changé |= compare_favoris(maj.faits(), *favoris, maj.rapport, maj.nouveaux);
+                maj.changé |= compare_favoris(maj.faits(), *favoris.liste, maj.rapport, maj.nouveaux);
             }
         } else if (documents) {
             const std::vector<std::string> clés = store.bibliothèque.index().onglets().clés(onglet);

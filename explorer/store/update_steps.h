@@ -40,9 +40,21 @@ bool mise_à_jour_exe(const Machine& machine, library::BiblioCtx& faits,
 bool mise_à_jour_lnk(library::BiblioCtx& faits, const std::vector<library::LnkDossier>& trouvés,
                      Rapport& rapport, NouveauxÉléments& nouveaux);
 
-/// Has the browser's favourites written and reads them. Nothing when there is no favourites file or it has
-/// no section of favourites; the library's old `net` facts go as soon as the file is there.
-std::optional<std::vector<library::DocuNet>> lit_favoris(const Machine& machine, library::BiblioCtx& faits);
+/// The browser's favourites as folvbook.txt gives them.
+struct Favoris {
+    /// Nothing when there is no favourites file or it has no section of favourites.
+    std::optional<std::vector<library::DocuNet>> liste;
+    /// False when folvdll.dll could not read the browser's favourites: the file, if any, is the one that an
+    /// earlier call left.
+    bool relus = false;
+};
+
+/// What the report says when the browser's favourites could not be read.
+inline constexpr std::string_view favoris_illisibles = "Favoris du navigateur illisibles";
+
+/// Has the browser's favourites written and reads them; the library's old `net` facts go as soon as the file
+/// is there. Throws RuntimeError 6005 or 6170 if folvdll.dll or its export is missing.
+Favoris lit_favoris(const Machine& machine, library::BiblioCtx& faits);
 
 /// The favourites of the file that `lire_bookmarks` reads; nothing without the marker "[divers]".
 std::optional<std::vector<library::DocuNet>> lire_bookmarks(std::string_view texte);

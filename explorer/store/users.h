@@ -38,6 +38,8 @@ public:
 
     /// Records who is at work, for the voice shell.
     void choisit(const std::string& nom);
+    /// Forgets who was at work, in memory only: the file says so at its next save.
+    void oublie_actuel() { liste_.utilisateur_actuel.clear(); }
     std::optional<Refus> ajoute(const std::string& nom);
     /// He keeps his place in the list; his library and its backup follow him.
     std::optional<Refus> renomme(const std::string& ancien, const std::string& nouveau);

@@ -57,7 +57,7 @@ public:
     void trace(std::string_view ligne) override;
     void ouvre_rapport() override;
     void ajout_liste_scrolling(std::span<const std::string> trouvés, bool finit_par_un_programme) override;
-    void termine_rapport(std::span<const std::string> disparus) override;
+    void termine_rapport(std::span<const std::string> disparus, std::string_view remarque) override;
     void ouvre_exploration() override;
     void ferme_exploration() override;
     std::optional<store::Portée> demande_portée(bool plusieurs_disques) override;
@@ -129,6 +129,7 @@ private:
     unsigned clignotement_ = 0;
     bool rouge_ = false;
     std::optional<std::size_t> nombre_trouvés_;
+    std::string remarque_rapport_; ///< Why part of the update could not be made.
     /// What the report's found list holds, for its sorted copy at the end.
     std::vector<std::string> lignes_trouvées_;
     std::vector<std::unique_ptr<wl::WaitCursor>> attentes_;

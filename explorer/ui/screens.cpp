@@ -75,7 +75,10 @@ void Explorateur::crée_couverture()
                      },
                      {}});
     };
-    bouton(id_quitter_couverture, {565, 446, 584, 467}, Picture::quitter, 2, [this] { termine(); });
+    bouton(id_quitter_couverture, {565, 446, 584, 467}, Picture::quitter, 2, [this] {
+        if (commandes_->permis(Geste::quitter_souris))
+            termine();
+    });
     bouton(id_réduction_couverture, {546, 446, 565, 467}, Picture::réduction, 9,
            [this] { agenda_.set_state(wl::Show::minimised); });
     bouton(id_assistant, {56, 420, 92, 456}, Picture::kavel_générale, 1, [this] {
@@ -85,8 +88,10 @@ void Explorateur::crée_couverture()
             signale(erreur);
         }
     });
-    bouton(id_nouvel_utilisateur, {440, 420, 464, 444}, Picture::nouvelutilisateur, 15,
-           [this] { nouvel_utilisateur(); });
+    bouton(id_nouvel_utilisateur, {440, 420, 464, 444}, Picture::nouvelutilisateur, 15, [this] {
+        if (commandes_->permis(Geste::nouvel_utilisateur))
+            nouvel_utilisateur();
+    });
     couverture_.focus();
 }
 
@@ -121,10 +126,9 @@ bool Explorateur::événement_couverture(wl::Window w, const wl::Event& e)
         return true;
     }
     if (const auto* d = std::get_if<wl::MouseDown>(&e); d && d->button == wl::MouseButton::left) {
-        if (!commandes_->permis(Geste::survol) || ouvertures_.exploration || ouvertures_.utilisateurs) {
-            joue("erreur");
+        // While a library opens, or the users window is up, the start screen takes no press at all.
+        if (!commandes_->permis(Geste::choix_utilisateur))
             return true;
-        }
         const std::vector<std::string> noms = store_->utilisateurs.noms();
         for (std::size_t i = 0; i < noms.size(); ++i) {
             if (!onglet_utilisateur(i).touches(d->at))
@@ -262,6 +266,7 @@ void Explorateur::ouvre_rapport()
         .title = "", .rect = rect_rapport, .frame = wl::Frame::child, .parent = agenda_, .border = true};
     spec.class_name = "KavelModifications";
     nombre_trouvés_.reset();
+    remarque_rapport_.clear();
     lignes_trouvées_.clear();
     rapport_ = app_.create_window(spec, [this](wl::Window w, const wl::Event& e) {
         if (const auto* p = std::get_if<wl::Paint>(&e)) {
@@ -277,6 +282,9 @@ void Explorateur::ouvre_rapport()
                 const os::Size taille = p->painter.measure(texte);
                 p->painter.draw_text({220 - taille.width, 244}, texte, wl::TextAnchor::baseline_left);
             }
+            // Beside the close button, under the vanished items.
+            if (!remarque_rapport_.empty())
+                p->painter.draw_text({4, 400}, remarque_rapport_, wl::TextAnchor::baseline_left);
             return true;
         }
         if (const auto* t = std::get_if<wl::TimerTick>(&e); t && t->id == clignotement_) {
@@ -322,10 +330,11 @@ void Explorateur::ajout_liste_scrolling(std::span<const std::string> trouvés, b
         wl::list_show_from(trouvés_, n - lignes_visibles_rapport);
 }
 
-void Explorateur::termine_rapport(std::span<const std::string> disparus)
+void Explorateur::termine_rapport(std::span<const std::string> disparus, std::string_view remarque)
 {
     if (!rapport_)
         return;
+    remarque_rapport_ = remarque;
     wl::list_add_all(disparus_, disparus);
     // The found items, sorted now that the search is over.
     trouvés_.destroy();

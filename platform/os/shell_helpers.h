@@ -17,8 +17,8 @@ struct ShortcutTarget {
 };
 
 /// The two helper libraries that lie beside the programs: tobl.dll answers about the shell's folders and
-/// shortcuts, folvdll.dll writes the browser's favourites to folvbook.txt. A missing tobl.dll or export
-/// throws RuntimeError 6005 or 6170; folvdll.dll is optional.
+/// shortcuts, folvdll.dll writes the browser's favourites to folvbook.txt. A missing library or export
+/// throws RuntimeError 6005 or 6170.
 class ShellHelpers {
 public:
     virtual ~ShellHelpers() = default;
@@ -29,8 +29,8 @@ public:
     virtual std::string documents_folder() = 0;
     /// Nothing if the file is no shortcut or cannot be resolved.
     virtual std::optional<ShortcutTarget> resolve_shortcut(std::string_view path) = 0;
-    /// Has folvdll.dll write folvbook.txt into the product's folder. False if the library or its export is
-    /// missing.
+    /// Has folvdll.dll write folvbook.txt into the product's folder. False if the call left the file as it
+    /// was, or absent: the favourites could not be read.
     virtual bool write_favourites() = 0;
 };
 

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <vector>
+
 namespace kavel::win32 {
 namespace {
 
@@ -24,6 +27,7 @@ public:
     }
 
     explicit operator bool() const { return m_module != nullptr; }
+    HMODULE module() const { return m_module; }
 
     template<typename Function>
     Function bind(const char* name) const
@@ -49,6 +53,52 @@ struct Tobl {
     Library library;
     Function call = nullptr;
 };
+
+/// Which file a path names and when it was last written: a file replaced by another, or written again,
+/// compares different.
+struct FileStamp {
+    DWORD volume = 0, index_high = 0, index_low = 0;
+    FILETIME written{};
+
+    bool operator==(const FileStamp& other) const
+    {
+        return volume == other.volume && index_high == other.index_high && index_low == other.index_low &&
+               CompareFileTime(&written, &other.written) == 0;
+    }
+};
+
+std::optional<FileStamp> stamp(const std::wstring& path)
+{
+    HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = GetFileInformationByHandle(file, &information);
+    CloseHandle(file);
+    if (!known)
+        return std::nullopt;
+    return FileStamp{information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow,
+                     information.ftLastWriteTime};
+}
+
+/// The folder of a loaded library, where its files lie.
+std::wstring folder_of(HMODULE module)
+{
+    std::vector<wchar_t> path(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return L".";
+        if (length < path.size()) {
+            const std::wstring whole(path.data(), length);
+            const auto last = whole.find_last_of(L'\\');
+            return last == std::wstring::npos ? L"." : whole.substr(0, last);
+        }
+        path.resize(path.size() * 2);
+    }
+}
 
 /// The text of tobl.dll is its own and lives only until the next call: it is copied at once.
 std::pair<std::string, std::string> split(const char* text)
@@ -91,12 +141,16 @@ public:
     {
         Library folvdll(L"folvdll.dll");
         if (!folvdll)
-            return false;
+            throw RuntimeError(library_missing, "Impossible de charger folvdll.dll");
         auto bookmark = folvdll.bind<void (*)()>("bookmark");
         if (!bookmark)
-            return false;
+            throw RuntimeError(export_missing, "folvdll.dll n'a pas la fonction bookmark");
+        // The export says nothing of how it went: a file that it did not write anew tells it failed.
+        const std::wstring file = folder_of(folvdll.module()) + L"\\folvbook.txt";
+        const auto before = stamp(file);
         bookmark();
-        return true;
+        const auto after = stamp(file);
+        return after && after != before;
     }
 };
 

@@ -19,7 +19,7 @@ struct QuietObserver : store::Observer {
     void trace(std::string_view) override {}
     void ouvre_rapport() override {}
     void ajout_liste_scrolling(std::span<const std::string>, bool) override {}
-    void termine_rapport(std::span<const std::string>) override {}
+    void termine_rapport(std::span<const std::string>, std::string_view) override {}
     void ouvre_exploration() override {}
     void ferme_exploration() override {}
     std::optional<store::Portée> demande_portée(bool) override { return std::nullopt; }

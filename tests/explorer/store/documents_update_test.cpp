@@ -79,22 +79,42 @@ TEST_F(FavouritesUpdateTest, OneFoundFavouriteCancelsOneKnownAndTheRestComeAndGo
     EXPECT_TRUE(store().bibliothèque.il_y_a_eu_des_modifs());
 }
 
-TEST_F(FavouritesUpdateTest, WithoutTheCompanionLibraryAnExistingFileIsStillRead)
+TEST_F(FavouritesUpdateTest, WithoutTheCompanionLibraryTheUpdateEndsInErrorAndChangesNothing)
 {
     helpers.favourites_library = false;
     files.add_file("C:\\Kavel\\folvbook.txt", favourites_file({{"Musée", "http://musee"}}));
-    maj_docu(store(), "Internet");
-    EXPECT_EQ(favourites().size(), 2u) << "the known favourite and the typed one";
-    EXPECT_EQ(observer.reports_completed, 1);
+    const std::string before = facts::section_text(store().bibliothèque.faits());
+    try {
+        maj_docu(store(), "Internet");
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& erreur) {
+        EXPECT_EQ(erreur.code(), 6005);
+    }
+    EXPECT_EQ(facts::section_text(store().bibliothèque.faits()), before);
+    EXPECT_EQ(observer.reports_completed, 1) << "the report is complete, its window can be closed";
+    EXPECT_FALSE(observer.waiting);
+    EXPECT_FALSE(store().bibliothèque.il_y_a_eu_des_modifs());
 }
 
-TEST_F(FavouritesUpdateTest, WithoutAFavouritesFileNothingIsRemoved)
+TEST_F(FavouritesUpdateTest, WhenTheBrowsersFavouritesCannotBeReadTheReportSaysSoAndTheLastListServes)
 {
+    // No file yet: nothing is removed.
     maj_docu(store(), "Internet");
     EXPECT_EQ(favourites().size(), 6u);
     EXPECT_TRUE(observer.gone.empty());
     EXPECT_EQ(observer.reports_completed, 1);
+    EXPECT_EQ(observer.remark, "Favoris du navigateur illisibles");
     EXPECT_FALSE(store().bibliothèque.il_y_a_eu_des_modifs());
+
+    // The file that an earlier call left is read as it stands.
+    files.add_file("C:\\Kavel\\folvbook.txt", favourites_file({{"Musée", "http://musee"}}));
+    maj_docu(store(), "Internet");
+    EXPECT_EQ(favourites().size(), 2u) << "the known favourite and the typed one";
+    EXPECT_EQ(observer.remark, "Favoris du navigateur illisibles");
+
+    helpers.favourites = favourites_file({{"Musée", "http://musee"}});
+    maj_docu(store(), "Internet");
+    EXPECT_EQ(observer.remark, "");
 }
 
 class DocumentsUpdateTest : public StoreTest {

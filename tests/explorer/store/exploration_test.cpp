@@ -83,6 +83,27 @@ TEST_F(ExplorationTest, AFolderItemThatIsGoneIsReportedAndLeaves)
     EXPECT_TRUE(observer.found.empty());
 }
 
+TEST_F(ExplorationTest, FindingsLeftByAnEarlierExplorationReachEveryUserTheOneAtWorkToo)
+{
+    const std::string left = "exed_maj(\"Laissé\",\"C:\\\\LAISSE.EXE\",\"\")\r\n";
+    files.add_file("C:\\Kavel\\agenda.maj", left);
+    maj_globale(store());
+    const Exed laissé{"Laissé", "C:\\LAISSE.EXE", ""};
+    EXPECT_TRUE(store().bibliothèque.faits().exed.contains(laissé));
+    EXPECT_EQ(shown(Liste::divers()), (std::vector<std::string>{"Laissé", "Racine"}));
+    EXPECT_TRUE(store().bibliothèque.il_y_a_eu_des_modifs()) << "taken after the save: leaving asks";
+    const library::BiblioCtx his = library_file("toi");
+    EXPECT_TRUE(his.exed.contains(laissé)) << "not overwritten by this exploration's findings...";
+    EXPECT_TRUE(his.exed.contains(Exed{"Racine", "C:\\RACINE.EXE", ""})) << "...which he gets as well";
+    EXPECT_FALSE(files.content("C:\\Kavel\\agenda.maj"));
+
+    // Left again, an update hands it on: each library takes its items once.
+    files.add_file("C:\\Kavel\\agenda.maj", left);
+    maj_docu(store(), "Dossiers");
+    EXPECT_EQ(std::ranges::count(store().bibliothèque.faits().exed.all(), laissé), 1);
+    EXPECT_EQ(std::ranges::count(library_file("toi").exed.all(), laissé), 1);
+}
+
 TEST_F(ExplorationTest, AMergeSkipsALibraryThatCannotBeReadWhole)
 {
     files.add_file("C:\\Kavel\\toi.ctx", "exe(\"Jeux\" cassé\r\n");

@@ -78,6 +78,56 @@ TEST_F(StoreTest, TheFirstStartGivesBothDefaultUsersTheLibraryThatItFound)
     EXPECT_TRUE(voir_biblio_uti(again, {})) << "the next start only reads the users";
 }
 
+TEST_F(StoreTest, AFirstStartKeepsTheLibrariesThatAreThereAndTheirBackups)
+{
+    shortcut("C:\\Public\\Bureau\\Jeu.lnk", "C:\\Jeux\\jeu.exe");
+    library::BiblioCtx his;
+    his.exe.append(Exe{"Jeux", "Mon jeu à moi", "C:\\JEU.EXE", ""});
+    write_library("toi", his);
+    library::BiblioCtx mine;
+    mine.exe.append(Exe{"Travail", "Outil", "C:\\OUTIL.EXE", ""});
+    write_library("moi", mine);
+    const std::string my_file = *files.content("C:\\Kavel\\moi.ctx");
+
+    ASSERT_TRUE(voir_biblio_uti(store(), {}));
+    const library::BiblioCtx toi = library_file("toi");
+    EXPECT_TRUE(toi.exe.contains(Exe{"Jeux", "Mon jeu à moi", "C:\\JEU.EXE", ""}));
+    EXPECT_TRUE(toi.exed.contains({"Jeu", "C:\\JEUX\\JEU.EXE", ""})) << "what the exploration found";
+    EXPECT_TRUE(library_file("moi").exe.empty()) << "a filed program without shortcut leaves...";
+    EXPECT_EQ(files.content("C:\\Kavel\\moi.~cx"), my_file) << "...and the backup keeps it";
+}
+
+TEST_F(StoreTest, AnotherUserChosenDuringAFirstExplorationLeavesBothLibrariesWhole)
+{
+    files.add_file("C:\\Moi\\Documents\\du nouveau.doc");
+    library::BiblioCtx mine;
+    mine.exe.append(Exe{"Jeux", "Mon jeu", "C:\\JEU.EXE", ""});
+    mine.docu.append({"doc", "C:\\Ailleurs\\lettre.doc", "Ma lettre"});
+    write_library("moi", mine);
+    const std::string my_file = *files.content("C:\\Kavel\\moi.ctx");
+    store().utilisateurs.crée({"moi", "nouveau"});
+    observer.pendant = [&] { choisit_utilisateur(store(), "moi"); };
+
+    choisit_utilisateur(store(), "nouveau");
+    EXPECT_EQ(files.content("C:\\Kavel\\moi.ctx"), my_file);
+    EXPECT_TRUE(library_file("nouveau").docu.contains({"doc", "C:\\Moi\\Documents\\du nouveau.doc", ""}));
+    EXPECT_EQ(store().bibliothèque.utilisateur(), "moi") << "the last choice stands";
+    const library::BiblioCtx& open = store().bibliothèque.faits();
+    EXPECT_TRUE(open.exe.contains(Exe{"Jeux", "Mon jeu", "C:\\JEU.EXE", ""}));
+    EXPECT_TRUE(open.docu.contains({"doc", "C:\\Ailleurs\\lettre.doc", "Ma lettre"}));
+    EXPECT_TRUE(open.docu.contains({"doc", "C:\\Moi\\Documents\\du nouveau.doc", ""}))
+        << "handed on to the other users, as any first exploration's findings";
+}
+
+TEST_F(StoreTest, TheUserAtWorkIsForgottenWhenTheUsersAreRead)
+{
+    files.add_file("C:\\Kavel\\biblio.uti", "nom_utilisateur(\"moi\")\r\nutilisateur_actuel(\"moi\")\r\n");
+    ASSERT_TRUE(voir_biblio_uti(store(), {}));
+    ASSERT_EQ(store().utilisateurs.ajoute("Anne"), std::nullopt);
+    EXPECT_EQ(files.content("C:\\Kavel\\biblio.uti"),
+              "nom_utilisateur(\"moi\")\r\nnom_utilisateur(\"Anne\")\r\n");
+}
+
 TEST_F(StoreTest, RefusingToGoOnAtTheDiskQuestionWritesNothing)
 {
     observer.go_on = false;

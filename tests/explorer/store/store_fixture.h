@@ -61,9 +61,10 @@ struct FakeShellHelpers : os::ShellHelpers {
     bool write_favourites() override
     {
         if (!favourites_library)
-            return false;
-        if (favourites)
-            files.add_file("C:\\Kavel\\folvbook.txt", *favourites);
+            throw RuntimeError(6005, "Impossible de charger folvdll.dll");
+        if (!favourites)
+            return false; // as when the browser's favourites cannot be read
+        files.add_file("C:\\Kavel\\folvbook.txt", *favourites);
         return true;
     }
 
@@ -72,6 +73,7 @@ struct FakeShellHelpers : os::ShellHelpers {
     std::string documents = "C:\\Moi\\Documents";
     std::map<std::string, os::ShortcutTarget> shortcuts;
     bool favourites_library = true;
+    /// What the companion writes; nothing if it cannot read the browser's favourites.
     std::optional<std::string> favourites;
     std::function<void()> on_resolve;
 };
@@ -85,6 +87,8 @@ struct RecordingObserver : Observer {
             longest_wait = std::max(longest_wait, clock->elapsed - last_pump);
             last_pump = clock->elapsed;
         }
+        if (pendant)
+            std::exchange(pendant, nullptr)();
     }
     void curseur_attente(bool attente) override { waiting = attente; }
     void trace(std::string_view ligne) override { traces.emplace_back(ligne); }
@@ -98,10 +102,11 @@ struct RecordingObserver : Observer {
         found.insert(found.end(), trouvés.begin(), trouvés.end());
         found_ends_with_a_program = finit_par_un_programme;
     }
-    void termine_rapport(std::span<const std::string> disparus) override
+    void termine_rapport(std::span<const std::string> disparus, std::string_view remarque) override
     {
         ++reports_completed;
         gone.assign(disparus.begin(), disparus.end());
+        remark = remarque;
     }
     void ouvre_exploration() override { ++explorations; }
     void ferme_exploration() override { --explorations; }
@@ -122,6 +127,8 @@ struct RecordingObserver : Observer {
     void signale_inexistant(std::string_view texte) override { missing.emplace_back(texte); }
 
     int pumps = 0;
+    /// What the user does at the next pass of the events, once.
+    std::function<void()> pendant;
     /// With a clock, the longest time between two passes of the events.
     const kavel::testing::FakeClock* clock = nullptr;
     std::int64_t last_pump = 0, longest_wait = 0;
@@ -130,6 +137,7 @@ struct RecordingObserver : Observer {
     bool found_ends_with_a_program = false;
     int reports_opened = 0, reports_completed = 0, explorations = 0;
     std::vector<std::string> found, gone;
+    std::string remark;
     std::optional<Portée> scope = Portée::mes_documents;
     bool offered_all_disks = false;
     bool go_on = true;

@@ -1,3 +1,4 @@
+#include "platform/text/runtime_error.h"
 #include "platform/win32/handle.h"
 #include "platform/win32/machine.h"
 #include "platform/win32/wide.h"
@@ -115,7 +116,12 @@ TEST_F(ToblTest, ProgramsReachItThroughTheShellHelpers)
     EXPECT_EQ(helpers->resolve_shortcut(folder + "\\absent.lnk"), std::nullopt);
     EXPECT_EQ(helpers->documents_folder(), mesdocs());
     EXPECT_EQ(helpers->shell_folders().desktop + "&&&&&" + helpers->shell_folders().start_menu, bureau());
-    EXPECT_FALSE(helpers->write_favourites()); // No folvdll.dll beside the tests.
+    try {
+        helpers->write_favourites();
+        ADD_FAILURE() << "no folvdll.dll lies beside the tests";
+    } catch (const RuntimeError& erreur) {
+        EXPECT_EQ(erreur.code(), 6005);
+    }
 }
 
 TEST_F(ToblTest, ShortcutThatCannotBeFollowedLeavesAMark)

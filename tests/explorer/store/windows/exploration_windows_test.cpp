@@ -161,5 +161,22 @@ TEST_F(WindowsExplorationTest, ANewUsersLibraryHoldsWhatTheMachineHolds)
     EXPECT_EQ(observer.explorations, 0) << "the progress dialog is closed";
 }
 
+TEST_F(WindowsExplorationTest, FavouritesThatCannotBeListedLeaveTheFavouritesFileAsItWas)
+{
+    const std::string book = product + "\\folvbook.txt";
+    write_file(book, "[divers]\r\nname1=Ancien\r\npath1=http://example.invalid/ancien\r\n");
+    const std::string folder = special_folder(CSIDL_FAVORITES);
+    const std::string aside = folder + " (mis de c\xF4t\xE9)";
+    ASSERT_TRUE(MoveFileW(widen(folder).c_str(), widen(aside).c_str()));
+    struct Remise {
+        const std::string &from, &to;
+        ~Remise() { MoveFileW(widen(from).c_str(), widen(to).c_str()); }
+    } remise{aside, folder};
+    EXPECT_FALSE(system.shell_helpers->write_favourites());
+    std::ifstream file(fs::path(widen(book)), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}),
+              "[divers]\r\nname1=Ancien\r\npath1=http://example.invalid/ancien\r\n");
+}
+
 } // namespace
 } // namespace kavel::store::testing
