@@ -47,14 +47,10 @@ std::optional<Valeur> valeur_donnée(Consultation& c, EntitéRef e, const std::s
             if (base(c).texte(s) == texte)
                 return Valeur::sy(s);
         return std::nullopt;
-    case Type::réel: {
-        const std::size_t début = texte.find_first_not_of(' ');
-        if (début == std::string::npos)
-            return std::nullopt;
-        if (const auto x = text::parse_real(texte.substr(début, texte.find_last_not_of(' ') - début + 1)))
+    case Type::réel:
+        if (const auto x = text::parse_real_between_blanks(texte))
             return Valeur::r(*x);
         return std::nullopt;
-    }
     default: return std::nullopt;
     }
 }

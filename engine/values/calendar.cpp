@@ -2,7 +2,6 @@
 #include "platform/text/real.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace kavel::engine {
@@ -21,26 +20,6 @@ int longueur_du_mois(int mois, double année)
     return mois == 2 && bissextile(année) ? 29 : longueurs[mois - 1];
 }
 
-/// A real with blanks before and after, and nothing else.
-std::optional<double> lis_réel(std::string_view texte)
-{
-    const std::string t(texte);
-    const char* début = t.c_str();
-    while (*début == ' ')
-        ++début;
-    if (*début == '\0')
-        return std::nullopt;
-    char* fin = nullptr;
-    const double x = std::strtod(début, &fin);
-    if (fin == début)
-        return std::nullopt;
-    while (*fin == ' ')
-        ++fin;
-    if (*fin != '\0' || !std::isfinite(x))
-        return std::nullopt;
-    return x;
-}
-
 /// Leap days from the origin's first of January to year Y's, counted the calendar's way.
 double jours_bissextiles(double année, double origine)
 {
@@ -57,28 +36,51 @@ std::string nombre(double x)
     return text::real_text(x);
 }
 
+/// Day, month and year as written, around two of the same separator.
+struct PartiesDeDate {
+    std::string_view jour, mois, an;
+};
+
+std::optional<PartiesDeDate> sépare(std::string_view texte, char séparateur)
+{
+    const std::size_t premier = texte.find(séparateur);
+    if (premier == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t second = texte.find(séparateur, premier + 1);
+    if (second == std::string_view::npos)
+        return std::nullopt;
+    return PartiesDeDate{texte.substr(0, premier), texte.substr(premier + 1, second - premier - 1),
+                         texte.substr(second + 1)};
+}
+
+/// A year of one or two digits takes the current century; one of four is kept; any other fails.
+std::optional<std::string> complète_l_année(std::string_view an, int année_courante)
+{
+    const std::string siècle = std::to_string(année_courante).substr(0, 2);
+    if (an.size() == 2)
+        return siècle + std::string(an);
+    if (an.size() == 1)
+        return siècle + "0" + std::string(an);
+    if (an.size() == 4)
+        return std::string(an);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<double> Calendrier::décompose_date(std::string_view texte) const
 {
     for (const char séparateur : {'/', '.', '-'}) {
-        const std::size_t premier = texte.find(séparateur);
-        if (premier == std::string_view::npos)
+        const auto parties = sépare(texte, séparateur);
+        if (!parties)
             continue;
-        const std::size_t second = texte.find(séparateur, premier + 1);
-        if (second == std::string_view::npos)
-            continue;
-        std::string an(texte.substr(second + 1));
-        const std::string siècle = std::to_string(année_courante).substr(0, 2);
-        if (an.size() == 2)
-            an.insert(0, siècle);
-        else if (an.size() == 1)
-            an.insert(0, siècle + "0");
-        else if (an.size() != 4)
+        // The first separator that splits the text decides, right or wrong.
+        const auto an = complète_l_année(parties->an, année_courante);
+        if (!an)
             return std::nullopt;
-        const auto j = lis_réel(texte.substr(0, premier));
-        const auto m = lis_réel(texte.substr(premier + 1, second - premier - 1));
-        const auto a = lis_réel(an);
+        const auto j = text::parse_real_between_blanks(parties->jour);
+        const auto m = text::parse_real_between_blanks(parties->mois);
+        const auto a = text::parse_real_between_blanks(*an);
         if (!j || !m || !a || *m < 1 || *m >= 14 || *m != std::floor(*m))
             return std::nullopt;
         const int mois = static_cast<int>(*m);
@@ -117,16 +119,25 @@ std::optional<std::string> Calendrier::recompose_date(double jour) const
 
 bool Calendrier::une_date(std::string_view texte) const
 {
-    const auto jour = décompose_date(texte);
-    if (!jour)
-        return false;
-    const auto recomposée = recompose_date(*jour);
-    if (!recomposée)
-        return false;
-    const auto année = std::stod(recomposée->substr(recomposée->rfind('/') + 1));
-    return année >= 1800 && année <= 2199 && décompose_date(*recomposée) == jour &&
-           *recomposée == nombre(std::stod(std::string(texte.substr(0, texte.find_first_of("/.-"))))) +
-                              recomposée->substr(recomposée->find('/'));
+    // Each separator in turn: the first that reads as a real day of a real month of a year in range wins.
+    for (const char séparateur : {'/', '.', '-'}) {
+        const auto parties = sépare(texte, séparateur);
+        if (!parties)
+            continue;
+        const auto j = text::parse_real_between_blanks(parties->jour);
+        const auto m = text::parse_real_between_blanks(parties->mois);
+        const auto a = text::parse_real_between_blanks(parties->an);
+        if (!j || !m || !a || *m < 1 || *m > 12 || *m != std::floor(*m))
+            continue;
+        const int mois = static_cast<int>(*m);
+        if (*j > (mois == 2 && std::fmod(*a, 4.0) == 0 ? 29 : longueurs[mois - 1]))
+            continue;
+        const auto an = complète_l_année(parties->an, année_courante);
+        const auto année = an ? text::parse_integer(*an) : std::nullopt;
+        if (année && *année > 1799 && *année < 2200)
+            return true;
+    }
+    return false;
 }
 
 std::optional<double> décompose_heure(std::string_view texte)
@@ -134,8 +145,8 @@ std::optional<double> décompose_heure(std::string_view texte)
     const std::size_t deux_points = texte.find(':');
     if (deux_points == std::string_view::npos)
         return std::nullopt;
-    const auto h = lis_réel(texte.substr(0, deux_points));
-    const auto m = lis_réel(texte.substr(deux_points + 1));
+    const auto h = text::parse_real_between_blanks(texte.substr(0, deux_points));
+    const auto m = text::parse_real_between_blanks(texte.substr(deux_points + 1));
     if (!h || !m)
         return std::nullopt;
     return *h * 60 + *m;

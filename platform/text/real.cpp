@@ -59,6 +59,14 @@ std::optional<double> parse_real(std::string_view text)
     return negative ? -value : value;
 }
 
+std::optional<double> parse_real_between_blanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return std::nullopt;
+    return parse_real(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 std::optional<std::int64_t> parse_integer(std::string_view text)
 {
     std::int64_t value = 0;

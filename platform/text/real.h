@@ -18,6 +18,9 @@ std::string real_fixed(double value);
 /// The whole text as a real: optional sign, digits with an optional point and fraction (at least one
 /// digit in all), optional exponent. Nothing for anything else, or out of range.
 std::optional<double> parse_real(std::string_view text);
+/// A number as people and other programs write it: `parse_real` between optional leading and trailing
+/// blanks (spaces only).
+std::optional<double> parse_real_between_blanks(std::string_view text);
 /// The whole text as a decimal integer with an optional "-". Nothing for anything else, or out of range.
 std::optional<std::int64_t> parse_integer(std::string_view text);
 

@@ -42,8 +42,20 @@ TEST(Calendar, CountsDaysFromTheOriginWithEveryFourthYearLeap)
         cal.origine = k.origin;
         EXPECT_EQ(cal.décompose_date(k.date), k.day) << k.date << " from " << k.origin;
     }
-    for (const char* wrong : {"1/0/2000", "1/1.5/2000", "1/14/2000", "1/2/20000", "5/3", "a/3/2000"})
+    for (const char* wrong : {"1/0/2000", "1/1.5/2000", "1/14/2000", "1/2/20000", "5/3", "a/3/2000",
+                              "0x1/1/2000", "1/0x2/2000", "\t5/3/2005", "nan/1/2000"})
         EXPECT_FALSE(par_défaut.décompose_date(wrong)) << wrong;
+    EXPECT_EQ(par_défaut.décompose_date(" 5 / 3 /2005"), par_défaut.décompose_date("5/3/2005"));
+}
+
+TEST(Calendar, TheStrictTestWantsADayOfItsMonthAndAYearOfTheFourCenturies)
+{
+    const Calendrier cal{.année_courante = 2026};
+    for (const char* date : {"29/02/2000", "1.5.99", "0/1/1999", "31/12/2199", "1/1/1800", "29-2-04"})
+        EXPECT_TRUE(cal.une_date(date)) << date;
+    for (const char* wrong : {"29/02/1999", "31/04/1999", "12/13/1999", "12-05/1999", "1/2/3/4", "12/05/2200",
+                              "12/05/1799", "1/0/2000", "1/2.5/2000", "5/3/205", "0x1/1/2000"})
+        EXPECT_FALSE(cal.une_date(wrong)) << wrong;
 }
 
 TEST(Calendar, WritesTheDayBackAsItWasWritten)

@@ -30,6 +30,10 @@ TEST(Real, ParsesOnlyWholeNumbers)
     EXPECT_EQ(parse_real("5."), 5);
     for (std::string_view bad : {"", "-", ".", "1e", "1,5", "inf", "nan", "0x10", " 1", "1 ", "1e999", "--1"})
         EXPECT_EQ(parse_real(bad), std::nullopt) << bad;
+    EXPECT_EQ(parse_real_between_blanks("  3.5  "), 3.5);
+    EXPECT_EQ(parse_real_between_blanks("-2"), -2);
+    for (std::string_view bad : {"", "   ", "\t1", "1\t", "1 2", " nan ", " inf", "0x10 "})
+        EXPECT_EQ(parse_real_between_blanks(bad), std::nullopt) << bad;
     EXPECT_EQ(parse_integer("-42"), -42);
     for (std::string_view bad : {"", "+1", "4.2", "12a", "99999999999999999999"})
         EXPECT_EQ(parse_integer(bad), std::nullopt) << bad;
