@@ -176,13 +176,15 @@ bool recherche_par_catégorie(Consultation& c)
             return false;
         }
         // A pass over a category that no rule holds does nothing: go straight to the next one held, but
-        // never past the band that ends the search.
+        // never past the band that ends the search, whose first category is the next one once inside it.
         std::int32_t suivante = catégorie_la_plus_haute;
         for (const Sélection& s : mc.select)
             if (s.catégorie > cur && s.catégorie < suivante)
                 suivante = s.catégorie;
-        if (cur < bande_basse && suivante > bande_basse)
-            suivante = bande_basse;
+        if (cur < bande_basse)
+            suivante = std::min(suivante, bande_basse);
+        else if (cur < bande_haute)
+            suivante = cur + 1;
         mc.cat_courante.clear();
         mc.cat_courante.prepend({suivante, Marqueur::bas});
     }

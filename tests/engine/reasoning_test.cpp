@@ -23,6 +23,63 @@ TEST_F(Reasoning, AnUndeterminedPremiseOnItsOwnGoalStartsNoEndlessSearch)
     EXPECT_EQ(transcription({}), ".\n");
 }
 
+/// A rule of category 111 that cannot be taken up while its goal is pending, and, when `plus_haute`, one of
+/// category 122 whose question the search must never reach.
+std::string bande(bool plus_haute)
+{
+    std::string s = R"(entité("x","b","d",[question("X ?")])
+entité("G","b","d",[question("G ?")])
+entité("z","b","i",[])
+entité("q","b","d",[question("Q ?")])
+entité("gB","b","a",[])
+entité("gC","b","a",[])
+règle("RG",[vr("z")],[vr("G")])
+)";
+    std::string rb = R"(règle("RB",[vr("x"),vr("G"))";
+    std::string rc = R"(règle("RC",[vr("x"),vr("q"),vr("G"))";
+    for (int k = 1; k <= 23; ++k) {
+        const std::string a = "a" + std::to_string(k);
+        s += "entité(\"" + a + "\",\"b\",\"d\",[question(\"" + a + " ?\")])\n";
+        (k <= 15 ? rb : s) += k <= 15 ? ",vr(\"" + a + "\")" : "";
+        rc += ",vr(\"" + a + "\")";
+    }
+    s += rb + R"(],[vr("gB")])
+)";
+    if (plus_haute)
+        s += rc + R"(],[vr("gC")])
+)";
+    return s + R"(proposition("x")
+proposition("G ?")
+)";
+}
+
+TEST_F(Reasoning, TheSearchByCategoryStopsInTheBandWithTheGoalKept)
+{
+    for (const bool plus_haute : {true, false}) {
+        démarre(bande(plus_haute));
+        EXPECT_EQ(transcription({}), ".\n") << plus_haute;
+        EXPECT_FALSE(c().mémoire.consultation.fin_de_consultation) << plus_haute;
+        EXPECT_FALSE(c().mémoire.consultation.roravezue_sur.empty()) << plus_haute;
+    }
+}
+
+TEST_F(Reasoning, ARuleThatCopiesAnotherEntitysValueWaitsForIt)
+{
+    démarre(R"(
+        entité("a","b","d",[question("A ?")])
+        entité("b","b","d",[question("B ?")])
+        entité("F","s","a",[valeurs(["v1","v2"])])
+        entité("E","s","a",[valeurs(["v1","v2"])])
+        règle("R1",[vr("a")],[é("E",y("F"))])
+        règle("R3",[vr("b")],[é("F",sy("v2"))])
+        proposition("E ?")
+        proposition("F ?")
+    )");
+    EXPECT_EQ(transcription({"OUI", "OUI"}), "? A ? [OUI|NON|JE NE SAIS PAS]\n"
+                                             "> OUI\n? B ? [OUI|NON|JE NE SAIS PAS]\n"
+                                             "> OUI\n= F=v2\n= E=v2\n.\n");
+}
+
 TEST_F(Reasoning, AComparisonWithItsOwnGoalStartsNoEndlessSearch)
 {
     démarre(R"(

@@ -369,6 +369,18 @@ void Compilateur::dérive()
             if (prémisse.opérande().is(Forme::y))
                 ajoute(prémisse.opérande().entité(), false, prémisse);
         }
+        // A conclusion that copies another entity's value waits for that value like a premise: the rule
+        // fires once it is known, and the entity's tests are no premise of the rule.
+        for (const Valeur& conclusion : r.conclusions) {
+            if (!conclusion.is(Forme::é) || !conclusion.opérande().is(Forme::y))
+                continue;
+            const EntitéRef e = conclusion.opérande().entité();
+            if (std::find(p.begin(), p.end(), e) == p.end()) {
+                p.push_back(e);
+                record(e).utilisatrices.push_back(ref);
+            }
+            hors_ic.insert(e);
+        }
         const auto u = static_cast<std::int32_t>(p.size() - hors_ic.size());
         std::int32_t dm = 0;
         for (const EntitéRef e : hors_ic)

@@ -4,8 +4,11 @@
 #include "tools/kvtool/consult.h"
 #include "tools/kvtool/utf8.h"
 
+#include <pthread.h>
+
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -61,6 +64,35 @@ int compile(const std::string& source_path, const std::string& out_path)
     return 0;
 }
 
+/// The programs run with this much stack, so that the engine's own depth limit, not the stack, ends a goal
+/// too deep.
+constexpr std::size_t programs_stack_size = std::size_t{64} << 20;
+
+int on_the_programs_stack(const std::function<int()>& work)
+{
+    struct Task {
+        const std::function<int()>& work;
+        int status = 1;
+    } task{work};
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, programs_stack_size);
+    pthread_t thread;
+    const int created = pthread_create(
+        &thread, &attributes,
+        [](void* p) -> void* {
+            auto& t = *static_cast<Task*>(p);
+            t.status = t.work();
+            return nullptr;
+        },
+        &task);
+    pthread_attr_destroy(&attributes);
+    if (created != 0)
+        return work(); // Without a thread, the main stack serves.
+    pthread_join(thread, nullptr);
+    return task.status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -68,6 +100,6 @@ int main(int argc, char** argv)
     if (argc == 4 && std::string(argv[1]) == "compile")
         return compile(argv[2], argv[3]);
     if (argc == 3 && std::string(argv[1]) == "consult")
-        return kavel::kvtool::consult(argv[2], std::cin, std::cout);
+        return on_the_programs_stack([&] { return kavel::kvtool::consult(argv[2], std::cin, std::cout); });
     return usage();
 }
