@@ -305,8 +305,12 @@ INT_PTR CALLBACK dialog_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
         // Its controls become ours, so that they take fonts and handlers like any other.
         for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             adopt_control(app, child, {});
+        const HWND focus = GetFocus();
         app.dispatch(state, Created{});
-        return TRUE;
+        // A handler that gave the focus to one of its controls keeps it there; otherwise the dialog manager
+        // gives it to the first tab stop.
+        const HWND given = GetFocus();
+        return given != focus && given && IsChild(window, given) ? FALSE : TRUE;
     }
     case WM_DESTROY: app.dispatch(state, Destroyed{}); return TRUE;
     case WM_NCDESTROY: window_gone(state); return FALSE;

@@ -99,6 +99,51 @@ TEST_F(DialogsTest, AnErrorInADialogsHandlerIsReportedAndTheDialogGoesOn)
     EXPECT_EQ(errors[0].code, 1031);
 }
 
+TEST_F(DialogsTest, AFocusGivenAtCreationStaysThere)
+{
+    // Two buttons made first, then the entry field that the handler gives the focus to.
+    DialogSpec spec{.title = "Saisie", .position = {10, 10}, .size = {150, 60}};
+    spec.controls = {
+        {.kind = ControlKind::button, .id = 101, .rect = {5, 40, 60, 55}, .text = "OK", .tab_stop = true},
+        {.kind = ControlKind::button, .id = 102, .rect = {70, 40, 125, 55}, .text = "Non", .tab_stop = true},
+        {.kind = ControlKind::edit, .id = 501, .rect = {5, 5, 140, 17}, .tab_stop = true, .border = true}};
+    bool on_entry = false;
+    std::string typed;
+    unsigned timer = 0;
+    Window watcher =
+        app.create_window({.title = "Témoin", .rect = {0, 0, 10, 10}}, [&](Window self, const Event& e) {
+            if (!std::holds_alternative<TimerTick>(e))
+                return false;
+            HWND found = FindWindowW(nullptr, L"Saisie");
+            if (!found || !IsWindowVisible(found))
+                return true;
+            self.stop_timer(timer);
+            Window dialog(found);
+            on_entry = GetFocus() == dialog.child(501).handle();
+            // The user types straight away, into whatever has the focus.
+            for (const wchar_t key : std::wstring(L"2.5"))
+                SendMessageW(GetFocus(), WM_CHAR, key, 0);
+            typed = dialog.child(501).text();
+            PostMessageW(dialog.child(102).handle(), BM_CLICK, 0, 0);
+            return true;
+        });
+    timer = watcher.start_timer(std::chrono::milliseconds(20));
+    run_dialog(app, owner, spec, [&](Window self, const Event& event) {
+        if (std::holds_alternative<Created>(event)) {
+            self.child(501).focus();
+            return true;
+        }
+        if (const auto* notice = std::get_if<ControlNotice>(&event); notice && notice->id == 102) {
+            self.destroy();
+            return true;
+        }
+        return false;
+    });
+    watcher.destroy();
+    EXPECT_TRUE(on_entry);
+    EXPECT_EQ(typed, "2.5");
+}
+
 TEST_F(DialogsTest, AModelessDialogLivesBesideTheProgramUntilDestroyed)
 {
     int clicks = 0;
