@@ -13,12 +13,18 @@ void interprète_ctrlR(Consultation& c)
 {
     c.mémoire.réserve.insertion_réserve.clear();
     c.mémoire.réserve.maj_base_réserve.clear();
+    const bool sous_expertise = c.mémoire.consultation.on_est_dans_la_sous_expertise &&
+                                !c.mémoire.réserve.expertise_appelante.empty();
     // Every caller is forgotten with the consultation: nothing can return into it later.
     c.mémoire.réserve.expertise_appelante.clear();
     c.appelants.clear();
-    c.hôte.trace("run ferm");
+    if (sous_expertise) {
+        run_fermeture(c);
+        return;
+    }
+    c.hôte.la_trace("run ferm");
     run_fermeture(c);
-    c.hôte.trace("run ferm ok");
+    c.hôte.la_trace("run ferm ok");
 }
 
 bool démarre_application(Consultation& c, const std::string& nom, const std::string& chemin)

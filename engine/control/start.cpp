@@ -74,15 +74,15 @@ void nuba1_début(Consultation& c, const std::string& nom)
             return;
         }
     const os::LocalTime maintenant = c.hôte.horloge().now();
-    if (const std::string* date = c.messages.find(1037))
+    if (const std::optional<std::string> date = le_wxy(c, 1037))
         if (auto e = base(c).entité_nommée(*date)) {
-            c.hôte.trace("ins date d'auj");
-            c.hôte.trace(date_du_jour(maintenant));
+            c.hôte.la_trace("ins date d'auj");
+            c.hôte.la_trace(date_du_jour(maintenant));
             insère_base(c, *e, Valeur::da(date_du_jour(maintenant)), Origine::c, ref_bidon);
         }
     if (auto e = base(c).entité_nommée("HEURE ACTUELLE")) {
-        c.hôte.trace("ins heure actuelle");
-        c.hôte.trace(heure_actuelle(maintenant));
+        c.hôte.la_trace("ins heure actuelle");
+        c.hôte.la_trace(heure_actuelle(maintenant));
         insère_base(c, *e, Valeur::he(heure_actuelle(maintenant)), Origine::c, ref_bidon);
     }
 }
@@ -120,8 +120,8 @@ void traite_règles_à_déclencher(Consultation& c)
         const auto e = base(c).entité_nommée("KAVL? : " + programme);
         if (!e)
             continue;
-        c.hôte.trace("ins comm Kavl?");
-        c.hôte.trace(base(c).entité(*e).nom);
+        c.hôte.la_trace("ins comm Kavl?");
+        c.hôte.la_trace(base(c).entité(*e).nom);
         insère_base(c, *e, Valeur::v(), Origine::c, ref_bidon);
         if (!c.base)
             return;
@@ -175,23 +175,23 @@ bool run(Consultation& c)
     c.mémoire.assistant.heure_début = std::to_string(t.year) + "," + std::to_string(t.month) + "," +
                                       std::to_string(t.day) + "," + std::to_string(t.hour) + "," +
                                       std::to_string(t.minute) + "," + std::to_string(t.second);
-    c.hôte.trace("14a");
+    c.hôte.la_trace("14a");
     for (const char* nom : {"kv.trd", "win.trd", "init.trd"}) {
         const std::string chemin = fichier_répertoire_exe(c, nom);
         c.messages.consult(c.hôte.fichiers().read(chemin), chemin);
     }
-    c.hôte.trace("14b");
+    c.hôte.la_trace("14b");
     if (!c.mémoire.assistant.la_base_courante)
         return false;
-    c.hôte.trace("14c");
+    c.hôte.la_trace("14c");
     if (!run_ouverture(c, c.mémoire.assistant.la_base_courante->chemin))
         return false;
-    c.hôte.trace("14d");
-    c.hôte.trace("14e");
+    c.hôte.la_trace("14d");
+    c.hôte.la_trace("14e");
     lire_sauvegarde(c);
-    c.hôte.trace("14f");
+    c.hôte.la_trace("14f");
     nuba1_début(c, std::string());
-    c.hôte.trace("14g");
+    c.hôte.la_trace("14g");
     if (c.base)
         traite_procs_à_déclencher(c);
     if (c.base)

@@ -86,7 +86,7 @@ void déclenche_conclusions1(Consultation& c, RègleRef r, const Valeur& conclus
             déclenche_procédure_interne(c, r, p);
             return;
         }
-        c.hôte.trace("                PROC" + p.nom);
+        c.hôte.la_trace("                PROC" + p.nom);
         déclenche_conclusions1_proc(c, r, p);
         return;
     }

@@ -69,7 +69,7 @@ void chainage_avant(Consultation& c)
         if (!c.mémoire.réserve.insertion_réserve.empty() && déclenche_modifications(c))
             return;
         if (mc.fin_de_consultation) {
-            c.hôte.trace("Rien à faire %%%%%%%%%%%%%%%%%%%");
+            c.hôte.la_trace("Rien à faire %%%%%%%%%%%%%%%%%%%");
             if (c.mémoire.parole_wav) {
                 c.hôte.phrase_à_lire("@hide_kavel_chainage_avant");
                 return;

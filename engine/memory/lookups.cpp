@@ -105,7 +105,7 @@ void maj_entité_chainage_avant_pur(Consultation& c, EntitéRef e)
     auto& file = c.mémoire.consultation.entité_chainage_avant_pur;
     if (file.first_with(e) != nullptr)
         return;
-    c.hôte.trace("ent ch avt pur");
+    c.hôte.la_trace("ent ch avt pur");
     file.append({e});
 }
 

@@ -88,7 +88,7 @@ bool prémisse_égalité(Consultation& c, Mode mode, const Valeur& p)
     if (tenue_sans_valeur(c, mode, e, v))
         return true;
     if (v.is(Forme::da, Forme::he)) {
-        c.hôte.trace(
+        c.hôte.la_trace(
             std::string(mode == Mode::arrière ? "prem égalité arrière " : "prem égalité avant pur ") +
             (v.is(Forme::da) ? "date" : "heure"));
         const Connue* b = trouve_base(c, e);

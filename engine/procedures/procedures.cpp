@@ -95,7 +95,7 @@ std::optional<Valeur> valeur_de_réponse(Consultation& c, EntitéRef e, const st
             return Valeur::f();
         return std::nullopt;
     case Type::réel:
-        if (const auto x = text::parse_real(réponse))
+        if (const auto x = text::parse_real_between_blanks(réponse))
             return Valeur::r(*x);
         return std::nullopt;
     case Type::symbolique: return Valeur::sy(base(c).symbole(réponse));
@@ -110,7 +110,7 @@ bool commande_du_pont(Consultation& c, RègleRef r, const Procédure& p, const s
         return false;
     const std::string dossier = c.hôte.fichiers().current_folder();
     const std::string commande = mot + "#[" + *valeurs + "]#";
-    c.hôte.trace("déclenche_conclusions1_proc_dll_suite " + text::upper(p.nom) + " ## " + commande);
+    c.hôte.trace("déclenche_conclusions1_proc_dll_suite " + p.nom + " ## " + commande);
     const auto réponse = passNubaInterne(c, commande);
     c.hôte.fichiers().set_current_folder(dossier);
     if (!réponse)
@@ -235,13 +235,9 @@ std::optional<Valeur> transforme_valeur(Consultation& c, std::string_view texte,
         return Valeur::f();
     if (type == Type::symbolique)
         return Valeur::sy(base(c).symbole(texte));
-    if (type == Type::réel) {
-        std::string_view nombre = texte;
-        while (nombre.ends_with(' '))
-            nombre.remove_suffix(1);
-        if (const auto x = text::parse_real(nombre))
+    if (type == Type::réel)
+        if (const auto x = text::parse_real_between_blanks(texte))
             return Valeur::r(*x);
-    }
     return std::nullopt;
 }
 
@@ -266,7 +262,8 @@ bool déclenche_conclusions1_proc(Consultation& c, RègleRef r, const Procédure
     const std::string& nom = p.nom;
     const std::string majuscule = text::upper(nom);
     if (nom.starts_with(ouverture_fichier)) {
-        c.hôte.ouvrir_document(std::string_view(nom).substr(ouverture_fichier.size()));
+        // What Windows answers is not examined: the base has done its part.
+        c.hôte.shell().open(std::string_view(nom).substr(ouverture_fichier.size()));
         return true;
     }
     if (majuscule.starts_with("VESKINIT") && mc.on_est_dans_la_sous_expertise)

@@ -64,8 +64,8 @@ bool question3_init(Consultation& c, EntitéRef e)
     const Entité entité = base(c).entité(e);
     if (!entité.commentaires.question)
         return false;
-    c.hôte.trace("q3a");
-    c.hôte.trace(entité.nom);
+    c.hôte.la_trace("q3a");
+    c.hôte.la_trace(entité.nom);
     const auto texte = texte_de_question(c, e);
     if (!texte)
         return false;
@@ -84,8 +84,8 @@ bool question3_init(Consultation& c, EntitéRef e)
             q.références.push_back(s);
         }
     }
-    c.hôte.trace("assertz(question_posée");
-    c.hôte.trace(q.texte);
+    c.hôte.la_trace("assertz(question_posée");
+    c.hôte.la_trace(q.texte);
     const std::string ligne = *mc.nom_du_se + " : " + q.texte;
     mc.question_posée.append(std::move(q));
     if (!c.mémoire.assistant.modifannul)
@@ -116,7 +116,7 @@ bool question2(Consultation& c, EntitéRef e)
 {
     auto& mc = c.mémoire.consultation;
     if (!c.mémoire.assistant.modifannul && question_en_attente(c)) {
-        c.hôte.trace("Q2 déjà posée");
+        c.hôte.la_trace("Q2 déjà posée");
         return false;
     }
     const bool préparée = question3_init(c, e);
@@ -124,7 +124,7 @@ bool question2(Consultation& c, EntitéRef e)
         return true;
     const Type type = base(c).entité(e).type;
     if (préparée && mc.porque && type != Type::autre) {
-        c.hôte.trace("Q2");
+        c.hôte.la_trace("Q2");
         mc.porque_mem = mc.porque;
         const std::vector<Contrainte> contraintes = base(c).entité(e).contraintes;
         const bool interdite = !contraintes.empty() && indétermination_interdite(c, contraintes);

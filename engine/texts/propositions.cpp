@@ -9,9 +9,9 @@
 #include "engine/values/calendar.h"
 #include "engine/values/computation.h"
 #include "platform/text/case.h"
+#include "platform/text/real.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 // A proposition states what the user would answer: `AGE = 30`, `COULEUR <> "rouge"`, `PANNE ?`, a name, or a
 // negative wording.
@@ -40,14 +40,8 @@ std::optional<Valeur> traite_reste(Consultation& c, std::string_view texte)
         return Valeur::sy(base(c).symbole(texte.substr(1, fin - 1)));
     }
     const std::string t(texte);
-    char* fin = nullptr;
-    const double x = std::strtod(t.c_str(), &fin);
-    if (fin != t.c_str()) {
-        while (*fin == ' ')
-            ++fin;
-        if (*fin == '\0')
-            return Valeur::r(x);
-    }
+    if (const auto x = text::parse_real_between_blanks(texte))
+        return Valeur::r(*x);
     if (calendrier(c).décompose_date(texte))
         return Valeur::da(t);
     if (décompose_heure(texte))
@@ -165,8 +159,8 @@ EntitéRef traite_proposition(Consultation& c, const std::string& texte)
     if (début != std::string::npos) {
         const std::size_t fin = texte.find(' ', début);
         const std::string jeton = texte.substr(début, fin == std::string::npos ? fin : fin - début);
-        const std::string* non = c.messages.find(1004);
-        if (non != nullptr && fin != std::string::npos && text::upper(jeton) == text::upper(*non))
+        const std::optional<std::string> non = le_wxy(c, 1004);
+        if (non && fin != std::string::npos && text::upper(jeton) == text::upper(*non))
             if (auto e = c.base->entité_nommée(std::string_view(texte).substr(fin + 1))) {
                 maj_base0(c, *e, Valeur::f());
                 return *e;

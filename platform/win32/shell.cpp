@@ -19,12 +19,12 @@ std::string_view unquoted(std::string_view text)
 
 os::ShellResult shell_execute(const wchar_t* verb, std::string_view item)
 {
-    // The result is pointer-sized; above 32 means success.
+    // The result is pointer-sized; above 32 means success. The window keeps its own size and place.
     auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(nullptr, verb, widen(item).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        ShellExecuteW(nullptr, verb, widen(item).c_str(), nullptr, nullptr, SW_SHOW));
     if (result > 32)
         return os::ShellResult::done;
-    if (result == SE_ERR_NOASSOC || result == SE_ERR_ASSOCINCOMPLETE)
+    if (result == SE_ERR_NOASSOC)
         return os::ShellResult::no_association;
     return os::ShellResult::failed;
 }

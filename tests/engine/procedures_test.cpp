@@ -28,12 +28,42 @@ proposition("fait ?")
 
 TEST_F(Procedures, AnOutsideProcedureWritesItsParametersAndReadsItsResults)
 {
-    files.add_file("C:\\Kavel\\param.res", "3.5  \r\nTRUE\r\n");
+    files.add_file("C:\\Kavel\\param.res", "  3.5  \r\nTRUE\r\n");
     démarre(base_procédures);
     ASSERT_TRUE(session.répond("OUI"));
     EXPECT_EQ(files.read("C:\\Kavel\\param.don"), "texte\r\nrouge\r\nINCONNU\r\n");
     auto connues = session.valeurs_connues();
     EXPECT_EQ(connues, (std::vector<std::string>{"# go=v", "# couleur=rouge", "# taille=3.5", "# fait=v"}));
+}
+
+TEST_F(Procedures, ResultsThatAreNoPlainNumberGiveNothingAndUseUpTheirLine)
+{
+    for (const char* ligne : {"nan", "inf", "0x10", "1e999", "\t3.5", "3.5x"}) {
+        files.add_file("C:\\Kavel\\param.res", std::string(ligne) + "\r\nTRUE\r\n");
+        démarre(base_procédures);
+        ASSERT_TRUE(session.répond("OUI"));
+        EXPECT_EQ(session.valeurs_connues(),
+                  (std::vector<std::string>{"# go=v", "# couleur=rouge", "# fait=v"}))
+            << ligne;
+    }
+}
+
+TEST_F(Procedures, ADocumentIsOpenedByTheShellAndTheQuestionOnShowStays)
+{
+    démarre(base_procédures);
+    ASSERT_FALSE(c().mémoire.assistant.question_à_poser.empty());
+    for (const char* chemin : {"C:\\Mes docs\\lettre.txt", "C:\\Mes docs", "https://fr.wikipedia.org/"})
+        EXPECT_TRUE(engine::déclenche_conclusions1_proc(
+            c(), engine::ref_bidon, {std::string(" \"ouverturefichier ") + chemin, {}, {}}));
+    // What the shell answers changes nothing.
+    shell.result = os::ShellResult::no_association;
+    EXPECT_TRUE(engine::déclenche_conclusions1_proc(c(), engine::ref_bidon,
+                                                    {" \"ouverturefichier C:\\inconnu.xyz", {}, {}}));
+    EXPECT_EQ(shell.opened, (std::vector<std::string>{"C:\\Mes docs\\lettre.txt", "C:\\Mes docs",
+                                                      "https://fr.wikipedia.org/", "C:\\inconnu.xyz"}));
+    EXPECT_TRUE(session.documents.empty());
+    EXPECT_TRUE(processes.started.empty());
+    EXPECT_FALSE(c().mémoire.assistant.question_à_poser.empty());
 }
 
 TEST_F(Procedures, AMissingResultsFileIsCreatedEmptyAndGivesNothing)
@@ -177,7 +207,7 @@ proposition("fait ?")
               (std::vector<std::string>{"# go=v", "# lecteur=D", "# chemin=D:\\D", "# fait=v"}));
     EXPECT_NE(
         std::ranges::find(session.traces,
-                          "déclenche_conclusions1_proc_dll_suite  \"PONTNUBA{CONCAT} ## CONCAT#[D,,D]#"),
+                          "déclenche_conclusions1_proc_dll_suite  \"PONTNUBA{concat} ## CONCAT#[D,,D]#"),
         session.traces.end());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/texts/deduction_lines.h"
 #include "engine/texts/messages.h"
+#include "engine/texts/propositions.h"
 #include "platform/text/runtime_error.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +63,47 @@ proposition("a ?"))");
     EXPECT_FALSE(engine::write_wxy(c(), 160));
     EXPECT_THAT(notes(), ElementsAre("! write wxy: 160"));
     EXPECT_TRUE(session.sortie.empty());
+}
+
+using Propositions = Consultation;
+
+TEST_F(Propositions, ANumberIsReadInItsPlainFormOnly)
+{
+    démarre(R"(entité("n","r","d",[])
+entité("a","b","d",[])
+proposition("a ?"))");
+    session.étape();
+    const struct {
+        const char* texte;
+        const char* valeur; ///< Nothing for an erroneous proposition.
+    } cas[] = {
+        {"n = 12.5", "# n=12.5"},  {"n =  -3e2  ", "# n=-300"}, {"n = nan", nullptr},   {"n = inf", nullptr},
+        {"n = infinity", nullptr}, {"n = 0x10", nullptr},       {"n = 1e999", nullptr}, {"n = 12,5", nullptr},
+    };
+    for (const auto& k : cas) {
+        c().mémoire.consultation.b.clear();
+        engine::traite_proposition(c(), k.texte);
+        const std::vector<std::string> lignes = session.étape();
+        if (k.valeur) {
+            EXPECT_THAT(session.valeurs_connues(), ElementsAre(k.valeur)) << k.texte;
+            continue;
+        }
+        EXPECT_TRUE(session.valeurs_connues().empty()) << k.texte;
+        EXPECT_EQ(lignes.front(), std::string("! Proposition erronnée: ") + k.texte);
+    }
+}
+
+TEST_F(Propositions, MissingWordsForTodayAndForNegationAreReported)
+{
+    files.add_file("C:\\Kavel\\kv.trd", "wxy(65,\"Est-ce que \",0)\n");
+    démarre(R"(entité("a","b","d",[])
+entité("b","b","d",[])
+proposition("b ?"))");
+    EXPECT_THAT(session.étape(), ::testing::Contains("! manque un wxy: 1037"));
+    engine::traite_proposition(c(), "NON a");
+    EXPECT_THAT(session.étape(),
+                ::testing::IsSupersetOf({"! manque un wxy: 1004", "! Proposition erronnée: NON a"}));
+    EXPECT_TRUE(session.valeurs_connues().empty());
 }
 
 using DeductionLines = Consultation;
