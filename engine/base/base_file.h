@@ -7,7 +7,7 @@
 
 namespace kavel::engine {
 
-/// The bytes of a ".kv" file, or of "memdba.ctx".
+/// The bytes of a ".kv" file.
 std::string encode_base(const BaseContents& contents);
 
 /// Throws RuntimeError, naming `file_name`, for anything but a sound knowledge-base file.

@@ -29,12 +29,16 @@ bool run_ouverture(Consultation& c, const std::string& chemin)
     auto& fichiers = c.hôte.fichiers();
     if (!fichiers.is_file(fichier))
         return false;
-    c.hôte.trace("ok existfile " + fichier);
-    BaseContents contenu = decode_base(fichiers.read(fichier), fichier);
+    ouvre_base(c, chemin, decode_base(fichiers.read(fichier), fichier));
+    return true;
+}
+
+void ouvre_base(Consultation& c, const std::string& chemin, BaseContents contenu)
+{
+    c.hôte.trace("ok existfile " + chemin + ".kv");
     c.base.emplace(std::move(contenu));
     ++c.génération;
     c.mémoire.consultation.dbo_ouvert.asserte();
-    return true;
 }
 
 void lire_sauvegarde(Consultation& c)

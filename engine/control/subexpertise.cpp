@@ -55,12 +55,6 @@ void transmission_des_faits(Consultation& c)
         chainage_avant_pur(c);
 }
 
-/// A copy of the caller's base for whoever looks on the disk.
-void écrit_memdba(Consultation& c)
-{
-    c.hôte.fichiers().save(fichier_répertoire("memdba.ctx", c), encode_base(base(c).contents()));
-}
-
 /// Hands the facts over to the base now open and carries its consultation on.
 void poursuit(Consultation& c)
 {
@@ -98,8 +92,15 @@ bool appel_expertise(Consultation& c, const std::string& nom)
     }
     if (c.appelants.size() >= appels_imbriqués_maximaux)
         throw RuntimeError(code_trop_d_appels, "trop de sous-expertises appelées les unes dans les autres");
+    // A damaged base is refused before the caller is put aside: the caller's consultation goes on.
+    std::optional<BaseContents> appelée;
+    try {
+        appelée = decode_base(c.hôte.fichiers().read(chemin + ".kv"), chemin + ".kv");
+    } catch (const RuntimeError&) {
+        transmission_des_faits(c);
+        throw;
+    }
     c.mémoire.réserve.expertise_appelante.prepend({fichier_de(appelante.chemin)});
-    écrit_memdba(c);
     const std::optional<std::string> nom_du_se = c.mémoire.consultation.nom_du_se;
     ContexteAppelant contexte{std::move(*c.base), std::move(c.mémoire.consultation), appelante, nom_du_se,
                               std::move(c.reprises)};
@@ -109,8 +110,7 @@ bool appel_expertise(Consultation& c, const std::string& nom)
     ++c.génération;
     c.mémoire.consultation = FaitsConsultation{};
     c.mémoire.consultation.nom_du_se = " " + nom;
-    if (!run_ouverture(c, chemin))
-        return false;
+    ouvre_base(c, chemin, std::move(*appelée));
     lire_sauvegarde(c);
     c.mémoire.consultation.on_est_dans_la_sous_expertise.asserte();
     c.mémoire.assistant.la_base_courante = BaseCourante{nom, chemin};

@@ -77,6 +77,22 @@ TEST_F(SubExpertise, ACallToAMissingBaseLeavesTheCallerGoingOn)
                                              "> OUI\n= haut fini\n.\n");
 }
 
+TEST_F(SubExpertise, ADamagedCalledBaseIsAnErrorThatLeavesTheCallerGoing)
+{
+    files.add_file("C:\\Kavel\\abimee.kv", "ceci n'est pas une base");
+    std::string source(haut);
+    source.replace(source.find("milieu"), 6, "abimee");
+    démarre(source);
+    transcription({});
+    EXPECT_THROW(session.répond("OUI"), RuntimeError);
+    EXPECT_TRUE(c().appelants.empty());
+    ASSERT_TRUE(c().base);
+    EXPECT_EQ(c().mémoire.assistant.la_base_courante->nom, "test");
+    engine::interprète_cr(c());
+    EXPECT_EQ(transcription({"OUI"}), "? Est-ce que h2 ? [OUI|NON|JE NE SAIS PAS]\n"
+                                      "> OUI\n= haut fini\n.\n");
+}
+
 TEST_F(SubExpertise, AReturnWithNoCallerIsDropped)
 {
     démarre(R"(
