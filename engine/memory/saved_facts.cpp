@@ -33,11 +33,21 @@ void consulte_faits(Consultation& c, const std::vector<std::string>& lignes, con
                 refuse(fichier, "fait invalide", ligne);
             return t.arguments[k].nombre;
         };
+        const auto texte = [&](std::size_t k) {
+            if (k >= t.arguments.size() || t.arguments[k].genre != Terme::Genre::texte)
+                refuse(fichier, "fait invalide", ligne);
+            return t.arguments[k].texte;
+        };
         if (t.est("i", 2))
             mc.i.append({EntitéRef(référence(0)), RègleRef(référence(1))});
-        else if (t.est("ndi", 2))
-            mc.ndi.append({RègleRef(référence(0)), static_cast<std::int32_t>(nombre(1))});
-        else if (t.est("tf", 2))
+        else if (t.est("ndi", 2)) {
+            // No more entities exempt than the rule has premise entities: the counts stay in range.
+            const RègleRef r(référence(0));
+            const double n = nombre(1);
+            if (n < 0 || n > base(c).règle(r).total || n != static_cast<std::int32_t>(n))
+                refuse(fichier, "fait invalide", ligne);
+            mc.ndi.append({r, static_cast<std::int32_t>(n)});
+        } else if (t.est("tf", 2))
             mc.tf.append({static_cast<std::int32_t>(nombre(0)), EntitéRef(référence(1))});
         else if (t.est("chaînage_arrière_entité", 1))
             mc.chaînage_arrière_entité.append({EntitéRef(référence(0))});
@@ -54,6 +64,17 @@ void consulte_faits(Consultation& c, const std::vector<std::string>& lignes, con
             mc.réponse_indéterminée_attendue.asserte();
         else if (t.est("redirection_contradictoire_non_expliquée", 0))
             mc.redirection_contradictoire_non_expliquée.asserte();
+        else if (t.est("li", 3))
+            mc.li.append({static_cast<std::int32_t>(nombre(0)), texte(1), EntitéRef(référence(2))});
+        else if (t.est("roravezue_sur", 1))
+            mc.roravezue_sur.append({EntitéRef(référence(0))});
+        else if (t.est("nom_du_se", 1)) {
+            if (!mc.nom_du_se) // The shell's own comes first.
+                mc.nom_du_se = texte(0);
+        } else if (t.est("ref_bidon", 0) || t.est("ref_bidon", 1))
+            mc.ref_bidon.asserte(); // The start's own replaces it.
+        else if (t.genre == Terme::Genre::nom)
+            mc.autres_faits.append({ligne});
         else
             refuse(fichier, "fait inconnu", ligne);
     }

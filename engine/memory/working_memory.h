@@ -266,6 +266,8 @@ struct FaitsConsultation {
     Drapeau indétermination_globalement_interdite;
     Drapeau réponse_indéterminée_attendue;
     Drapeau redirection_contradictoire_non_expliquée;
+    /// Saved facts of kinds that nothing in the engine reads, kept as the base wrote them.
+    facts::Table<Nommé> autres_faits;
 
     // Kept here by the shell.
     std::optional<std::int32_t> dernière_ligne;

@@ -1,5 +1,8 @@
 #include "tests/engine/engine_fixture.h"
 
+#include "engine/base/term.h"
+#include "platform/text/runtime_error.h"
+
 namespace kavel::testing {
 namespace {
 
@@ -45,6 +48,35 @@ TEST_F(Transcript, AnAnswerThatIsNotOfferedIsRefused)
     démarre(parapluie);
     EXPECT_EQ(transcription({"PEUT-ÊTRE"}),
               "? Est-ce qu'il pleut ? [OUI|NON|JE NE SAIS PAS]\n> PEUT-ÊTRE\n?? PEUT-ÊTRE\n");
+}
+
+/// A base whose saved facts are `faits`, after those that its source gives.
+std::string base_avec_faits(const std::vector<std::string>& faits)
+{
+    engine::BaseContents contenu = compiled(R"(entité("a","b","d",[])
+entité("x","b","a",[])
+règle("R",[vr("a")],[vr("x")])
+proposition("x ?"))");
+    contenu.faits.insert(contenu.faits.end(), faits.begin(), faits.end());
+    return engine::encode_base(contenu);
+}
+
+TEST_F(Transcript, SavedFactsOfAnyKindAreTakenAndCountsBeyondTheRuleAreRefused)
+{
+    const std::string règle = engine::texte_de_référence(engine::RègleRef::at_rank(0).number());
+    files.add_file("C:\\Kavel\\test.kv",
+                   base_avec_faits({"pal", "dictionnaire_arrière(1)", "li(1,\"Titre\",~0)",
+                                    "nom_du_se(\"autre\")", "ref_bidon", "ndi(" + règle + ",1)"}));
+    session.démarre("C:\\Kavel", "test", "C:\\Kavel\\test");
+    ASSERT_TRUE(c().base);
+    const auto& mc = c().mémoire.consultation;
+    EXPECT_EQ(mc.autres_faits.all(), (std::vector<engine::Nommé>{{"pal"}, {"dictionnaire_arrière(1)"}}));
+    EXPECT_EQ(mc.li.size(), 1U);
+    EXPECT_EQ(mc.nom_du_se, " K.V");
+    for (const char* nombre : {"2", "-1", "2147483647", "1.5"}) {
+        files.add_file("C:\\Kavel\\test.kv", base_avec_faits({"ndi(" + règle + "," + nombre + ")"}));
+        EXPECT_THROW(session.démarre("C:\\Kavel", "test", "C:\\Kavel\\test"), RuntimeError) << nombre;
+    }
 }
 
 } // namespace
