@@ -5,6 +5,8 @@
 #include "engine/texts/messages.h"
 #include "engine/texts/naming.h"
 
+#include <type_traits>
+
 namespace kavel::engine {
 
 namespace {
@@ -14,9 +16,10 @@ std::string texte_réel(double x)
     return text::real_text(x);
 }
 
-std::string nom(const Consultation& c, EntitéRef e)
+/// The entity's name; nothing when the entity cannot be found.
+std::optional<std::string> nom(const Consultation& c, EntitéRef e)
 {
-    return trouve_e(c, e).value_or(std::string());
+    return trouve_e(c, e);
 }
 
 std::string symbole(const Consultation& c, SymboleRef s)
@@ -24,7 +27,7 @@ std::string symbole(const Consultation& c, SymboleRef s)
     return base(c).texte(s);
 }
 
-/// Every node bracketed; empty for what has no arithmetic text.
+/// Every node bracketed; nothing for what has no arithmetic text.
 std::optional<std::string> texte_arithmétique(const Consultation& c, const Valeur& x)
 {
     if (x.is(Forme::r))
@@ -45,88 +48,105 @@ std::optional<std::string> texte_arithmétique(const Consultation& c, const Vale
     return "(" + *a + opérateur + *b + ")";
 }
 
-/// The message, or nothing once its note has been shown.
-std::optional<std::string> message(Consultation& c, int numéro)
+/// The parts joined in order, each a text or a step that gives one; nothing as soon as a step gives none,
+/// so that the later steps (their messages and notes) are not taken.
+template<typename... Parties>
+std::optional<std::string> joint(Parties&&... parties)
 {
-    return le_wxy(c, numéro);
+    std::string texte;
+    bool complet = true;
+    const auto ajoute = [&](auto&& partie) {
+        if (!complet)
+            return;
+        if constexpr (std::is_invocable_v<decltype(partie)>) {
+            const std::optional<std::string> morceau = partie();
+            complet = morceau.has_value();
+            if (complet)
+                texte += *morceau;
+        } else {
+            texte += partie;
+        }
+    };
+    (ajoute(std::forward<Parties>(parties)), ...);
+    return complet ? std::optional<std::string>(texte) : std::nullopt;
 }
 
-std::string avec(Consultation& c, int numéro, const std::string& après, const std::string& avant = {})
+/// The text of a form by the first row that matches it; nothing when a step of that row fails.
+std::optional<std::string> texte_de_forme(Consultation& c, const Valeur& forme)
 {
-    const auto m = message(c, numéro);
-    return m ? avant + *m + après : std::string();
+    const EntitéRef e = forme.entité();
+    const Valeur& x = forme.opérande();
+    const auto le_nom = [&] { return nom(c, e); };
+    const auto message = [&c](int numéro) { return [&c, numéro] { return le_wxy(c, numéro); }; };
+    switch (forme.forme()) {
+    case Forme::vr: return nom(c, e);
+    case Forme::fo: return forme_négative(c, e);
+    case Forme::é:
+        if (x.is(Forme::sy))
+            return joint(le_nom, "=", symbole(c, x.symbole()));
+        if (x.is(Forme::r))
+            return joint(le_nom, "=", texte_réel(x.réel()));
+        if (x.is(Forme::da, Forme::he))
+            return joint(le_nom, "=", x.texte());
+        if (x.is(Forme::y))
+            return joint(le_nom, "=", [&] { return nom(c, x.entité()); });
+        if (x.is(Forme::cl))
+            return joint(le_nom, "=", [&] { return texte_arithmétique(c, x.opérande()); });
+        break;
+    case Forme::di:
+        if (x.is(Forme::sy))
+            return joint(le_nom, message(1003), symbole(c, x.symbole()));
+        if (x.is(Forme::r))
+            return joint(le_nom, message(1003), texte_réel(x.réel()));
+        if (x.is(Forme::y))
+            return joint(le_nom, message(1003), [&] { return nom(c, x.entité()); });
+        break;
+    case Forme::proc: return joint(message(1022), " \"" + forme.procédure().nom + "\"");
+    case Forme::red:
+        // Without its own word, a new consultation is told as the reading of a file with no name.
+        if (forme.texte().empty())
+            if (auto texte = le_wxy(c, 1036))
+                return texte;
+        return joint(message(1024), " " + forme.texte());
+    case Forme::rech: return joint(message(1027), " ", le_nom);
+    case Forme::as: return joint(message(1023), " " + forme.texte());
+    case Forme::rs: return le_wxy(c, 1025);
+    case Forme::c:
+        if (base(c).entité(e).type == Type::booléen)
+            if (auto texte = joint(message(125), base(c).entité(e).nom))
+                return texte;
+        return joint(message(126), le_nom);
+    case Forme::im: return joint(le_nom, message(83));
+    case Forme::ic: return joint(le_nom, message(30));
+    case Forme::id: return joint(le_nom, " ", message(131));
+    case Forme::inf:
+    case Forme::inf_é:
+    case Forme::sup:
+    case Forme::sup_é: {
+        const char* relation = forme.is(Forme::inf)     ? "<"
+                               : forme.is(Forme::inf_é) ? "<="
+                               : forme.is(Forme::sup)   ? ">"
+                                                        : ">=";
+        return joint(le_nom, relation, [&] { return texte_arithmétique(c, x); });
+    }
+    default: break;
+    }
+    if (forme.is(Forme::é, Forme::di) && x.is(Forme::l)) {
+        const bool égal = forme.is(Forme::é);
+        auto texte = joint(le_nom, message(égal ? 75 : 76));
+        for (const SymboleRef s : x.symboles())
+            if (texte)
+                texte = joint(*texte, message(égal ? 74 : 77), symbole(c, s));
+        return texte;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 std::string texte_liste_a(Consultation& c, const Valeur& forme)
 {
-    const EntitéRef e = forme.entité();
-    const Valeur& x = forme.opérande();
-    switch (forme.forme()) {
-    case Forme::vr: return nom(c, e);
-    case Forme::fo: return forme_négative(c, e).value_or(std::string());
-    case Forme::é:
-    case Forme::di: {
-        const bool égal = forme.is(Forme::é);
-        const std::string relation = égal ? "=" : message(c, 1003).value_or(std::string());
-        if (!égal && relation.empty())
-            return {};
-        if (x.is(Forme::sy))
-            return nom(c, e) + relation + symbole(c, x.symbole());
-        if (x.is(Forme::r))
-            return nom(c, e) + relation + texte_réel(x.réel());
-        if (x.is(Forme::y))
-            return nom(c, e) + relation + nom(c, x.entité());
-        if (égal && x.is(Forme::da, Forme::he))
-            return nom(c, e) + "=" + x.texte();
-        if (égal && x.is(Forme::cl)) {
-            const auto t = texte_arithmétique(c, x.opérande());
-            return t ? nom(c, e) + "=" + *t : std::string();
-        }
-        if (x.is(Forme::l)) {
-            auto tête = message(c, égal ? 75 : 76);
-            if (!tête)
-                return {};
-            std::string texte = nom(c, e) + *tête;
-            for (const SymboleRef s : x.symboles()) {
-                const auto séparateur = message(c, égal ? 74 : 77);
-                if (!séparateur)
-                    return {};
-                texte += *séparateur + symbole(c, s);
-            }
-            return texte;
-        }
-        return {};
-    }
-    case Forme::proc: return avec(c, 1022, " \"" + forme.procédure().nom + "\"");
-    case Forme::red: return forme.texte().empty() ? avec(c, 1036, "") : avec(c, 1024, " " + forme.texte());
-    case Forme::rech: return avec(c, 1027, " " + nom(c, e));
-    case Forme::as: return avec(c, 1023, " " + forme.texte());
-    case Forme::rs: return avec(c, 1025, "");
-    case Forme::c: {
-        const Entité& entité = base(c).entité(e);
-        const std::string n = entité.nom;
-        return avec(c, entité.type == Type::booléen ? 125 : 126, n);
-    }
-    case Forme::im: return avec(c, 83, "", nom(c, e));
-    case Forme::ic: return avec(c, 30, "", nom(c, e));
-    case Forme::id: return avec(c, 131, "", nom(c, e) + " ");
-    case Forme::inf:
-    case Forme::inf_é:
-    case Forme::sup:
-    case Forme::sup_é: {
-        const auto t = texte_arithmétique(c, x);
-        if (!t)
-            return {};
-        const char* relation = forme.is(Forme::inf)     ? "<"
-                               : forme.is(Forme::inf_é) ? "<="
-                               : forme.is(Forme::sup)   ? ">"
-                                                        : ">=";
-        return nom(c, e) + relation + *t;
-    }
-    default: return {};
-    }
+    return texte_de_forme(c, forme).value_or(std::string());
 }
 
 std::string texte_liste(Consultation& c, EntitéRef e, const Valeur& valeur)

@@ -3,6 +3,7 @@
 #include "engine/texts/deduction_lines.h"
 #include "engine/texts/messages.h"
 #include "engine/texts/propositions.h"
+#include "engine/texts/value_texts.h"
 #include "platform/text/runtime_error.h"
 
 #include <gmock/gmock.h>
@@ -104,6 +105,42 @@ proposition("b ?"))");
     EXPECT_THAT(session.étape(),
                 ::testing::IsSupersetOf({"! manque un wxy: 1004", "! Proposition erronnée: NON a"}));
     EXPECT_TRUE(session.valeurs_connues().empty());
+}
+
+using ValueTexts = Consultation;
+
+TEST_F(ValueTexts, AMissingWordFallsBackWhereTheTextHasAnotherAndIsAskedForOnlyWhereNeeded)
+{
+    // Without 1003, 1036 and 125.
+    files.add_file("C:\\Kavel\\kv.trd", "wxy(65,\"Est-ce que \",0)\nwxy(1024,\"Lecture de\",0)\n"
+                                        "wxy(126,\"On connaît \",0)\nwxy(76,\" n'est aucune de\",0)\n"
+                                        "wxy(77,\" \",0)\n");
+    démarre(R"(entité("a","b","d",[])
+entité("couleur","s","d",[valeurs(["rouge","vert"])])
+proposition("a ?"))");
+    session.étape();
+    const engine::EntitéRef a = entité("a"), couleur = entité("couleur");
+    const engine::SymboleRef rouge = c().base->symbole("rouge"), vert = c().base->symbole("vert");
+    const struct {
+        engine::Valeur forme;
+        const char* texte;
+        std::vector<std::string> notes;
+    } cas[] = {
+        {engine::Valeur::red(""), "Lecture de ", {"! manque un wxy: 1036"}},
+        {engine::Valeur::c(a), "On connaît a", {"! manque un wxy: 125"}},
+        {engine::Valeur::di(couleur, engine::Valeur::l({rouge, vert})),
+         "couleur n'est aucune de rouge vert",
+         {}},
+        {engine::Valeur::di(couleur, engine::Valeur::da("1/1/2000")), "", {}},
+        {engine::Valeur::di(couleur, engine::Valeur::sy(rouge)), "", {"! manque un wxy: 1003"}},
+        {engine::Valeur::é(engine::ref_bidon, engine::Valeur::sy(rouge)), "", {}},
+    };
+    for (const auto& k : cas) {
+        EXPECT_EQ(engine::texte_liste_a(c(), k.forme), k.texte) << k.texte;
+        std::vector<std::string> lignes = session.étape();
+        std::erase_if(lignes, [](const std::string& l) { return !l.starts_with("!"); });
+        EXPECT_EQ(lignes, k.notes) << k.texte;
+    }
 }
 
 using DeductionLines = Consultation;
