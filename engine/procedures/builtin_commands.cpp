@@ -108,8 +108,17 @@ std::optional<std::string> passNubaInterne(Consultation& c, std::string_view com
 {
     auto& hôte = c.hôte;
     if (const auto ligne = valeurs_de(commande, "EXECUTER")) {
-        // The base's own command line: running it is the command's purpose.
-        hôte.processus().run_in_interpreter(*ligne);
+        // The base's own command line: running it is the command's purpose. A line that starts with a
+        // program is started as it stands; any other goes to the command interpreter.
+        const std::size_t blanc = ligne->find(' ');
+        const std::string programme(ligne->substr(0, blanc));
+        if (text::upper(extension(programme)) == ".EXE" && hôte.fichiers().is_file(programme))
+            hôte.processus().run({.program = programme,
+                                  .parameters = blanc == std::string_view::npos
+                                                    ? std::string()
+                                                    : std::string(ligne->substr(blanc + 1))});
+        else
+            hôte.processus().run_in_interpreter(*ligne);
         return "";
     }
     for (const auto& [mot, programme] : std::array<std::pair<std::string_view, std::string_view>, 2>{
@@ -126,12 +135,9 @@ std::optional<std::string> passNubaInterne(Consultation& c, std::string_view com
     }
     if (commande == "INTERNETEXPLORER#[]#" && lance_trouvé(c, "NETSCAPE.EXE", std::string(adresse_de_départ)))
         return "";
-    if (const auto lecteur = valeurs_de(commande, "EXPLORATEUR")) {
-        // Only a drive letter: a typed value can add nothing to the command line.
-        if (lecteur->size() == 1 && std::isalpha(static_cast<unsigned char>((*lecteur)[0])) &&
-            lance_trouvé(c, "EXPLORER.EXE", std::string(*lecteur) + ":\\"))
+    if (const auto lecteur = valeurs_de(commande, "EXPLORATEUR"))
+        if (lance_trouvé(c, "EXPLORER.EXE", std::string(*lecteur) + ":\\"))
             return "";
-    }
     if (commande.starts_with("SHELLEXE#[") && commande.ends_with("]#") && commande.size() >= 12) {
         hôte.ouvrir_document(commande.substr(10, commande.size() - 12));
         return "";
@@ -196,7 +202,8 @@ std::optional<std::string> passNubaInterne(Consultation& c, std::string_view com
     if (const auto lecteur = valeurs_de(commande, "CDROM"))
         return fichier_choisi(c, std::string(*lecteur) + ":\\").value_or("inconnu");
     if (const auto fichier = valeurs_de(commande, "TYPEDESOFT")) {
-        const std::string ext = text::upper(extension(*fichier));
+        // Written in capitals only, as the bases expect.
+        const std::string ext = extension(*fichier);
         return ext == ".EXE" || ext == ".COM" || ext == ".BAT" ? "exécutable" : "fichier";
     }
     if (const auto valeurs = valeurs_de(commande, "CHERCHE LOGICIEL")) {

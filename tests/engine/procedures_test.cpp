@@ -134,7 +134,7 @@ TEST_F(Procedures, BuiltInCommandsAnswerFromTheirTable)
         {"CHERCHE LOGICIEL#[C,,absent.exe]#", "NON"},
         {"CHERCHE LOGICIEL#[C]#", "NON"},
         {"TYPEDESOFT#[C:\\JEU.EXE]#", "exécutable"},
-        {"TYPEDESOFT#[c:\\jeu.exe]#", "exécutable"},
+        {"TYPEDESOFT#[c:\\jeu.exe]#", "fichier"},
         {"TYPEDESOFT#[c:\\lettre.txt]#", "fichier"},
         {"CDOK#[]#", "D"},
         {"DISQUETTEOK#[]#", "pas de disquette"},
@@ -155,9 +155,22 @@ TEST_F(Procedures, ProgramsFoundOnTheDiskStartDirectlyWithTheirArgumentQuoted)
     ASSERT_EQ(processes.ran.size(), 1u);
     EXPECT_EQ(processes.ran[0].program, "c:\\Program Files\\Windows\\EXPLORER.EXE");
     EXPECT_EQ(processes.ran[0].parameters, "D:\\");
+    // Whatever the value, it stays one argument of the program.
     EXPECT_EQ(engine::passNubaInterne(c(), "EXPLORATEUR#[C & calc]#"), "");
-    EXPECT_EQ(processes.ran.size(), 1u);
+    ASSERT_EQ(processes.ran.size(), 2u);
+    EXPECT_EQ(processes.ran[1].parameters, os::quoted("C & calc:\\"));
     EXPECT_TRUE(processes.interpreted.empty());
+}
+
+TEST_F(Procedures, ACommandLineThatStartsWithAProgramIsStartedAsItStands)
+{
+    files.add_file("C:\\Jeux\\Solitaire.exe");
+    for (const char* ligne : {"C:\\Jeux\\Solitaire.exe /x", "C:\\Jeux\\Absent.exe /x", "dir /w"})
+        EXPECT_EQ(engine::passNubaInterne(c(), "EXECUTER#[" + std::string(ligne) + "]#"), "");
+    ASSERT_EQ(processes.ran.size(), 1u);
+    EXPECT_EQ(processes.ran[0].program, "C:\\Jeux\\Solitaire.exe");
+    EXPECT_EQ(processes.ran[0].parameters, "/x");
+    EXPECT_EQ(processes.interpreted, (std::vector<std::string>{"C:\\Jeux\\Absent.exe /x", "dir /w"}));
 }
 
 TEST_F(Procedures, ARestartStopsTheFiringAndWaitsUntilItHasUnwound)
