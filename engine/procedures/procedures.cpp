@@ -56,6 +56,15 @@ std::string après_premier_mot(std::string_view texte)
     return reste == std::string_view::npos ? std::string() : std::string(texte.substr(reste));
 }
 
+/// What follows the first token, its blanks kept.
+std::string reste_après_premier_mot(std::string_view texte)
+{
+    const std::size_t début = texte.find_first_not_of(' ');
+    if (début == std::string_view::npos)
+        return {};
+    return std::string(texte.substr(fin_du_premier_mot(texte, début)));
+}
+
 bool est_réinitialisation(const std::string& majuscule)
 {
     static const std::string fin = "INITIALISER";
@@ -184,7 +193,7 @@ void procédure_externe(Consultation& c, RègleRef r, const Procédure& p)
     const std::string mot = premier_mot(nom);
     const bool différée = mot == "#";
     if (mot == "#" || mot == "@" || mot == "!")
-        nom = après_premier_mot(nom);
+        nom = reste_après_premier_mot(nom);
     if (text::upper(premier_mot(nom)) == "VISU" && !après_premier_mot(nom).empty()) {
         nom = après_premier_mot(nom);
         c.mémoire.consultation.dernière_procédure_visu = ProcédureVisualisée{r, p.nom, p.paramètres};

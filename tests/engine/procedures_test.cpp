@@ -102,7 +102,10 @@ TEST_F(Procedures, AMarkerGluedToTheNameIsATokenOfItsOwn)
 entité("a","b","d",[])
 )");
     EXPECT_TRUE(engine::déclenche_conclusions1_proc(c(), engine::ref_bidon, {"#Rappel", {}, {}}));
-    EXPECT_EQ(session.commentaires, (std::vector<std::string>{"Appel différé de RAPPEL"}));
+    // The blanks after the marker stay in the command.
+    EXPECT_TRUE(engine::déclenche_conclusions1_proc(c(), engine::ref_bidon, {"# Rappel", {}, {}}));
+    EXPECT_EQ(session.commentaires,
+              (std::vector<std::string>{"Appel différé de RAPPEL", "Appel différé de  RAPPEL"}));
 
     const auto& vue = c().mémoire.consultation.dernière_procédure_visu;
     EXPECT_TRUE(engine::déclenche_conclusions1_proc(c(), engine::ref_bidon, {"VISU", {}, {}}));
