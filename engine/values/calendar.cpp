@@ -10,9 +10,10 @@ namespace {
 
 constexpr int longueurs[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+/// Taken as the nearest whole year.
 bool bissextile(double année)
 {
-    return std::fmod(année, 4.0) == 0;
+    return std::fmod(std::round(année), 4.0) == 0;
 }
 
 int longueur_du_mois(int mois, double année)
@@ -87,8 +88,9 @@ std::optional<double> Calendrier::décompose_date(std::string_view texte) const
         double avant = 0;
         for (int k = 1; k < mois; ++k)
             avant += longueur_du_mois(k, *a);
+        // The leap days count whole years; the days of the year as written count its fraction too.
         const double o = std::round(origine);
-        return jour_de_l_an(std::round(*a), o) + avant + *j - 1;
+        return jours_bissextiles(std::round(*a), o) + (*a - o) * 365 + avant + *j - 1;
     }
     return std::nullopt;
 }
@@ -102,9 +104,10 @@ std::optional<std::string> Calendrier::recompose_date(double jour) const
     double année = o + std::floor(jour / 365.25);
     if (année < 999 || année > 10000)
         return std::nullopt;
-    while (jour < jour_de_l_an(année, o))
+    // A day goes to the next year once it is past the year's last day, a fraction of a day included.
+    while (jour <= jour_de_l_an(année, o) - 1)
         année -= 1;
-    while (jour >= jour_de_l_an(année + 1, o))
+    while (jour > jour_de_l_an(année + 1, o) - 1)
         année += 1;
     if (année < 1000 || année > 9999)
         return std::nullopt;

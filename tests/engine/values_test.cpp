@@ -64,6 +64,10 @@ TEST(Calendar, WritesTheDayBackAsItWasWritten)
     for (const char* date : {"1/1/1900", "29/2/1900", "31/12/1999", "29/2/2000", "1/3/2100", "15/7/2024"})
         EXPECT_EQ(cal.recompose_date(*cal.décompose_date(date)), date);
     EXPECT_EQ(cal.recompose_date(-1), "31/12/1899");
+    // A fraction of a day past the year's last day is in the next year.
+    EXPECT_EQ(cal.recompose_date(365.5), "0.5/1/1901");
+    EXPECT_EQ(cal.recompose_date(10.5), "11.5/1/1900");
+    EXPECT_EQ(cal.recompose_date(-0.5), "0.5/1/1900");
     for (double wrong : {1e300, -1e300, std::numeric_limits<double>::infinity(), std::nan("")})
         EXPECT_FALSE(cal.recompose_date(wrong)) << wrong;
 }
