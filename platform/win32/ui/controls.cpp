@@ -60,7 +60,7 @@ unsigned long control_style(const ControlSpec& spec)
             style |= LBS_OWNERDRAWFIXED | LBS_HASSTRINGS;
         break;
     case ControlKind::drop_down: style |= CBS_DROPDOWNLIST | WS_VSCROLL; break;
-    case ControlKind::separator: style |= SS_ETCHEDHORZ; break;
+    case ControlKind::separator: style |= SS_BLACKFRAME; break; // In the window frame's colour.
     }
     return style;
 }
