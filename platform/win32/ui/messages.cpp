@@ -307,10 +307,13 @@ INT_PTR CALLBACK dialog_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
             adopt_control(app, child, {});
         const HWND focus = GetFocus();
         app.dispatch(state, Created{});
-        // A handler that gave the focus to one of its controls keeps it there; otherwise the dialog manager
-        // gives it to the first tab stop.
+        // A handler that gave the focus to one of its controls keeps it there, also when the dialog is only
+        // activated later: the dialog manager is told of it. Otherwise the first tab stop takes it.
         const HWND given = GetFocus();
-        return given != focus && given && IsChild(window, given) ? FALSE : TRUE;
+        if (given == focus || !given || !IsChild(window, given))
+            return TRUE;
+        SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(given), TRUE);
+        return FALSE;
     }
     case WM_DESTROY: app.dispatch(state, Destroyed{}); return TRUE;
     case WM_NCDESTROY: window_gone(state); return FALSE;
