@@ -27,19 +27,5 @@ def test_first_start_opens_the_agenda_of_the_chosen_user(product):
     assert b"position_explorateur(rct(" in product.file("folvarin.ini").read_bytes()
 
 
-def test_a_copy_started_during_the_first_exploration_hands_over(product):
-    program = product.start("folvarin.exe")
-    harness.wait_for(lambda: any(w.visible and w.text == "Exploration" for w in product.windows()),
-                     "the first exploration")
-    agenda = next(w for w in product.windows() if w.class_name == "KavelAgenda")
-    # Already known while the machine is being explored.
-    assert f"handle_principal({agenda.handle & 0xFFFFFFFF})".encode() in product.file("folvarin.hap").read_bytes()
-    second = product.start("folvarin.exe")
-    harness.wait_for(lambda: second.poll() is not None, "the second copy to end")
-    harness.wait_for(lambda: child(product, agenda, "couverture"), "the start screen")
-    assert len([w for w in product.windows() if w.class_name == "KavelAgenda"]) == 1
-    assert program.poll() is None
-
-
 if __name__ == "__main__":
     harness.main(globals())

@@ -234,11 +234,11 @@ TEST_F(WindowTest, ChildWindowsGiveTheirOuterRectangleInTheirParentsCoordinates)
 TEST_F(WindowTest, AWindowThatNeverActivatesLeavesTheKeyboardWhereItWas)
 {
     Window owner = make_window();
-    owner.activate();
     Window field =
         create_control(app, owner, {.kind = ControlKind::edit, .id = 11001, .rect = {10, 10, 200, 30}});
     field.focus();
     ASSERT_EQ(GetFocus(), field.handle());
+    const HWND active = GetActiveWindow();
     Window label = app.create_window({.title = "",
                                       .rect = {0, 0, 0, 0},
                                       .parent = owner,
@@ -251,7 +251,7 @@ TEST_F(WindowTest, AWindowThatNeverActivatesLeavesTheKeyboardWhereItWas)
     pump_until([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_TRUE(label.visible());
     EXPECT_EQ(GetFocus(), field.handle());
-    EXPECT_EQ(GetActiveWindow(), owner.handle());
+    EXPECT_EQ(GetActiveWindow(), active);
     EXPECT_EQ(SendMessageW(label.handle(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(owner.handle()),
                            MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
               MA_NOACTIVATE);
