@@ -290,6 +290,8 @@ std::vector<Liste> Agenda::relâche(const Liste& liste, int y, os::Point point, 
     for (const ListeAffichée& cible : listes()) {
         if (cible.liste == appui->liste || !cible.rect.touches(point))
             continue;
+        if (gauche_écartée_ && cible.liste == Liste::favoris(library::DocuNet::non_classé))
+            continue;
         // From the left list only the categories take a drop; from a category, the left list and the others.
         if (appui->liste.genre == Liste::Genre::divers && cible.liste.genre == Liste::Genre::divers)
             continue;

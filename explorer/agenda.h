@@ -106,6 +106,8 @@ public:
     /// The end of a press. Only a plain release drops; `point` is in the task window's client area. Gives
     /// the lists to repaint.
     std::vector<store::Liste> relâche(const store::Liste& liste, int y, os::Point point, bool simple);
+    /// The favourite entry stands where the unfiled favourites were: that list takes no drop meanwhile.
+    void écarte_la_liste_gauche(bool écartée) { gauche_écartée_ = écartée; }
     /// The mouse capture was lost: the press ends with no drop.
     void abandonne() { appui_.reset(); }
     bool appui_en_cours() const { return appui_.has_value(); }
@@ -137,6 +139,7 @@ private:
     std::map<store::Liste, std::size_t> premiers_;
     std::map<store::Liste, std::size_t> sélections_;
     std::optional<Pression> appui_;
+    bool gauche_écartée_ = false;
 };
 
 /// Whether the drop of an item that has left `liste` moves its first line back: program and document

@@ -15,10 +15,9 @@ constexpr int erreur_lancement = 6171;
 std::optional<os::AppId> Coquilles::lance(std::string_view argument)
 {
     ferme_toutes();
-    // Shown normal: the shell's bubble must not start minimised.
-    auto lancé = processus_.start({programme_, std::string(argument), {}, os::Show::normal});
+    auto lancé = processus_.start({std::string(programme), std::string(argument), {}, os::Show::minimised});
     if (!lancé)
-        throw RuntimeError(erreur_lancement, "Impossible de lancer " + programme_);
+        throw RuntimeError(erreur_lancement, "Impossible de lancer " + std::string(programme));
     en_cours_.push_back(lancé->app);
     return lancé->app;
 }

@@ -39,13 +39,12 @@ public:
 /// others to close, without waiting for them.
 class Coquilles {
 public:
-    /// `programme` is the shell's full path.
-    Coquilles(os::Processes& processus, std::string programme)
-        : processus_(processus), programme_(std::move(programme))
-    {
-    }
+    /// The shell's program, named without a folder: the system looks for it beside the explorer first.
+    static constexpr std::string_view programme = "kavlexpl.exe";
 
-    /// Starts the shell on the expert application `argument`; nothing if it could not start.
+    explicit Coquilles(os::Processes& processus) : processus_(processus) {}
+
+    /// Starts the shell minimised, on the expert application `argument`: it shows its own bubble.
     std::optional<os::AppId> lance(std::string_view argument);
     /// Forgets a shell that has ended; false if it was not one of ours.
     bool terminée(os::AppId app);
@@ -54,7 +53,6 @@ public:
 
 private:
     os::Processes& processus_;
-    std::string programme_;
     std::vector<os::AppId> en_cours_;
 };
 

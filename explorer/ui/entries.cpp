@@ -5,6 +5,7 @@
 #include "explorer/ui/explorateur.h"
 #include "explorer/ui/picture_button.h"
 #include "explorer/url_entry.h"
+#include "platform/win32/ui/clipboard.h"
 #include "platform/win32/ui/controls.h"
 
 namespace kavel::explorer::ui {
@@ -105,23 +106,36 @@ void Explorateur::ouvre_saisie_url()
     if (!gauche || champ_nom_url_)
         return;
     gauche.set_state(wl::Show::hidden); // it makes way for the entry
+    modèle_->écarte_la_liste_gauche(true);
     champ_nom_url_ = wl::create_control(app_, agenda_,
                                         {.kind = wl::ControlKind::edit,
                                          .id = champ_nom_url,
                                          .rect = rect_nom_url,
                                          .tab_stop = true,
                                          .border = true,
-                                         .vertical_scroll = true,
                                          .multiline = true});
-    champ_adresse_url_ = wl::create_control(app_, agenda_,
-                                            {.kind = wl::ControlKind::edit,
-                                             .id = champ_adresse_url,
-                                             .rect = rect_adresse_url,
-                                             .text = std::string(adresse_initiale),
-                                             .tab_stop = true,
-                                             .border = true,
-                                             .vertical_scroll = true,
-                                             .multiline = true});
+    // A right click pastes an address over the whole field; with no text to paste the field has its own
+    // menu.
+    champ_adresse_url_ =
+        wl::create_control(app_, agenda_,
+                           {.kind = wl::ControlKind::edit,
+                            .id = champ_adresse_url,
+                            .rect = rect_adresse_url,
+                            .text = std::string(adresse_initiale),
+                            .tab_stop = true,
+                            .border = true,
+                            .multiline = true},
+                           [](wl::Window champ, const wl::Event& e) {
+                               const auto* u = std::get_if<wl::MouseUp>(&e);
+                               if (!u || u->button != wl::MouseButton::right)
+                                   return false;
+                               const std::optional<std::string> presse_papiers = wl::clipboard_text(champ);
+                               const auto collé = presse_papiers ? à_coller(*presse_papiers) : std::nullopt;
+                               if (!collé)
+                                   return false;
+                               champ.set_text(*collé);
+                               return true;
+                           });
     ouvertures_.saisie_url = true;
     repeint_tout();
     champ_nom_url_.focus();
@@ -138,10 +152,15 @@ void Explorateur::ferme_saisie_url(bool valide)
         if (incomplète) {
             if (incomplète->son_erreur)
                 joue(son_refus);
-            if (incomplète->indice_nom)
+            // Selected, so that what the user types next replaces the hint.
+            if (incomplète->indice_nom) {
                 champ_nom_url_.set_text(indice_nom);
-            if (incomplète->indice_adresse)
+                wl::select_all_later(champ_nom_url_);
+            }
+            if (incomplète->indice_adresse) {
                 champ_adresse_url_.set_text(indice_adresse);
+                wl::select_all_later(champ_adresse_url_);
+            }
             (incomplète->focus == Champ::nom ? champ_nom_url_ : champ_adresse_url_).focus();
             return;
         }
@@ -150,6 +169,7 @@ void Explorateur::ferme_saisie_url(bool valide)
     champ_adresse_url_.destroy();
     champ_nom_url_ = champ_adresse_url_ = {};
     ouvertures_.saisie_url = false;
+    modèle_->écarte_la_liste_gauche(false);
     refait_page();
     repeint_tout();
 }
@@ -169,13 +189,16 @@ void Explorateur::montre_étiquette(os::Point coin, const std::string& texte, bo
                             .parent = agenda_,
                             .visible = false,
                             .border = true,
-                            .topmost = true};
+                            .topmost = true,
+                            .activates = false};
         spec.class_name = "KavelEtiquette";
         étiquette_ = app_.create_window(spec, [this](wl::Window w, const wl::Event& e) {
             if (const auto* p = std::get_if<wl::Paint>(&e)) {
                 w.set_transparent_text(true);
                 w.set_text_colour(os::Colour::rgb(50, 40, 30));
-                p->painter.draw_text({3, 1}, texte_étiquette_);
+                // The window is no taller than the text: the border takes the empty top row of its
+                // letters and the lowest one of their descent.
+                p->painter.draw_text({1, -1}, texte_étiquette_);
                 return true;
             }
             return false;
@@ -187,7 +210,7 @@ void Explorateur::montre_étiquette(os::Point coin, const std::string& texte, bo
         joue("survol");
     texte_étiquette_ = texte;
     const os::Size taille = étiquette_.painter().measure(texte);
-    étiquette_.move_to(os::Rect::at(coin, {taille.width + 8, taille.height + 4}));
+    étiquette_.move_to(os::Rect::at(coin, {taille.width + 3, taille.height}));
     étiquette_.set_state(wl::Show::visible);
     étiquette_.invalidate();
 }

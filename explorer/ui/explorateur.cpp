@@ -10,8 +10,8 @@
 #include "explorer/store/tabs.h"
 #include "explorer/ui/picture_button.h"
 #include "platform/win32/ui/controls.h"
+#include "platform/win32/ui/library.h"
 #include "platform/win32/ui/note_box.h"
-#include "platform/win32/ui/region.h"
 
 namespace kavel::explorer::ui {
 namespace {
@@ -27,10 +27,6 @@ wl::FontSpec police_listes(bool commentée = false)
 {
     return {"Courier New", 9, false, commentée, true};
 }
-
-/// The agenda's outline, with its cut corners.
-constexpr os::Point contour[] = {{3, 0},     {616, 0}, {620, 4}, {620, 475}, {619, 477}, {618, 478},
-                                 {617, 480}, {4, 480}, {2, 479}, {0, 477},   {0, 3}};
 
 constexpr int événement_rapport = 2222;
 
@@ -65,13 +61,14 @@ const wl::Picture* Explorateur::image(Picture p) const
     return i ? &*i : nullptr;
 }
 
-bool Explorateur::démarre()
+bool Explorateur::démarre(const std::function<void(wl::Window)>& fenêtre_créée)
 {
     wl::WindowSpec spec{.title = "Explorateur Kavel", .rect = position_par_défaut, .frame = wl::Frame::popup};
     spec.system_menu = spec.minimise_box = spec.maximise_box = true;
     spec.class_name = classe_agenda;
     agenda_ = app_.create_task_window(
         spec, [this](wl::Window w, const wl::Event& e) { return événement_agenda(w, e); });
+    fenêtre_créée(agenda_);
     ouvertures_.couverture = true;
     crée_boutons();
     dispose_boutons();
@@ -90,7 +87,7 @@ bool Explorateur::démarre()
     modèle_ = std::make_unique<Agenda>(store_->bibliothèque,
                                        [this](std::string_view ligne) { trace_.line(ligne); });
     commandes_ = std::make_unique<Commandes>(*store_, *modèle_, ouvertures_, *this);
-    coquilles_ = std::make_unique<Coquilles>(*machine_.processes, dossier_ + "\\kavlexpl.exe");
+    coquilles_ = std::make_unique<Coquilles>(*machine_.processes);
 
     std::vector<store::EspaceDisque> limites(réglages_.espace_disque.begin(), réglages_.espace_disque.end());
     if (!store::voir_biblio_uti(*store_, limites))
@@ -103,7 +100,11 @@ bool Explorateur::démarre()
 
     // A rectangle that no monitor shows would leave a window without a caption out of reach.
     agenda_.move_to(position_initiale(réglages_, wl::on_a_monitor));
-    wl::shape(agenda_, contour);
+    {
+        // The agenda's outline, with its cut corners; the library's result tells nothing worth acting on.
+        wl::Library tobl("tobl.dll");
+        tobl.bind<int(HWND)>("CLIPREG")(agenda_.handle());
+    }
     veille_coquilles_ = agenda_.start_timer(std::chrono::milliseconds(1000));
     crée_couverture();
     return true;

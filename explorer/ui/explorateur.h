@@ -37,8 +37,9 @@ public:
     ~Explorateur() override;
 
     /// Builds the agenda and opens the start screen. False if the explorer must end (the error was
-    /// reported, or the user gave up).
-    bool démarre();
+    /// reported, or the user gave up). `fenêtre_créée` is told of the task window as soon as it exists,
+    /// before a first exploration.
+    bool démarre(const std::function<void(wl::Window)>& fenêtre_créée);
     wl::Window fenêtre() const { return agenda_; }
 
     // Écran
@@ -127,7 +128,7 @@ private:
     std::string texte_étiquette_;
     std::optional<int> y_zoom_; ///< Where the zoom label of a pressed line was opened.
     unsigned clignotement_ = 0;
-    bool rouge_ = false;
+    bool rouge_ = false; ///< The inside of the report's close button was last drawn red.
     std::optional<std::size_t> nombre_trouvés_;
     std::string remarque_rapport_; ///< Why part of the update could not be made.
     /// What the report's found list holds, for its sorted copy at the end.

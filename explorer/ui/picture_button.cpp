@@ -86,10 +86,12 @@ wl::Window crée_bouton(wl::Application& app, wl::Window parent, int id, os::Rec
             arrête(bouton, *é);
             if (!pressé)
                 return true;
-            if (avec_touches) {
-                if (é->actions.clavier)
+            // A button that acts on the release looks at the mouse button alone; one that repeats leaves a
+            // press with Shift, Ctrl or Alt to its click, as the keyboard's.
+            if (é->déclenchement == Déclenchement::répété) {
+                if (avec_touches && é->actions.clavier)
                     é->actions.clavier();
-            } else if (é->déclenchement == Déclenchement::au_relâcher && é->actions.souris) {
+            } else if (é->actions.souris) {
                 é->actions.souris();
             }
             return true;

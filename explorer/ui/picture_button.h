@@ -18,7 +18,8 @@ enum class Déclenchement { au_relâcher, répété };
 struct ActionsBouton {
     /// A plain left click, or each step of a held scroll button.
     std::function<void()> souris;
-    /// Space or Enter while it has the focus, or a click with Shift, Ctrl or Alt held.
+    /// Space or Enter while it has the focus; for a button that repeats, also a click with Shift, Ctrl or
+    /// Alt held.
     std::function<void()> clavier;
     /// The pointer over the button, for its hover label; `dedans` is false once it has left.
     std::function<void(wl::Window bouton, bool dedans)> survol;

@@ -68,13 +68,16 @@ int explore()
 
     Explorateur explorateur(app, machine, dossier, trace);
     try {
-        if (!explorateur.démarre()) {
+        // Written as soon as the agenda exists: a copy started during a first exploration hands over to it.
+        const bool démarré = explorateur.démarre([&](wl::Window agenda) {
+            InstanceHap hap;
+            hap.handle_principal.append({os::low_bits(agenda.id())});
+            facts::save(*machine.files, dossier + "\\" + InstanceHap::fichier, hap);
+        });
+        if (!démarré) {
             explorateur.termine();
             return 0;
         }
-        InstanceHap hap;
-        hap.handle_principal.append({os::low_bits(explorateur.fenêtre().id())});
-        facts::save(*machine.files, dossier + "\\" + InstanceHap::fichier, hap);
     } catch (const std::exception& erreur) {
         // A half-built agenda must not go on holding the lock, nor act.
         app.report(wl::program_error(erreur));

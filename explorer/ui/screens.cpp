@@ -288,7 +288,6 @@ void Explorateur::ouvre_rapport()
             return true;
         }
         if (const auto* t = std::get_if<wl::TimerTick>(&e); t && t->id == clignotement_) {
-            rouge_ = !rouge_;
             if (fermeture_rapport_)
                 fermeture_rapport_.invalidate();
             return true;
@@ -354,7 +353,7 @@ void Explorateur::termine_rapport(std::span<const std::string> disparus, std::st
 
 void Explorateur::montre_bouton_rapport()
 {
-    rouge_ = true;
+    rouge_ = false;
     fermeture_rapport_ =
         crée_bouton(app_, rapport_, id_fermeture_rapport, {205, 386, 225, 407},
                     &images_[static_cast<std::size_t>(Picture::fermodifs)], Déclenchement::au_relâcher,
@@ -364,9 +363,11 @@ void Explorateur::montre_bouton_rapport()
                      [this](wl::Window b, wl::Painter& p) {
                          if (const wl::Picture* img = image(Picture::fermodifs))
                              p.draw_picture(*img, {0, 0});
-                         // Outside the outline, the lists' colour; inside, red and white in turn.
+                         // Outside the outline, the lists' colour; inside, red at the first drawing, then
+                         // white and red in turn at each one: the timer only has it drawn again.
                          b.set_brush(couleurs_->fond);
                          p.flood_fill({0, 0}, os::colours::black);
+                         rouge_ = !rouge_;
                          b.set_brush(rouge_ ? os::colours::red : os::colours::white);
                          p.flood_fill({10, 10}, os::colours::black);
                      }});

@@ -28,13 +28,26 @@ def click_at(window, x, y):
 
 
 def shift_click_at(window, x, y):
-    """A click with Shift held: a button then acts as from the keyboard."""
+    """A click with Shift held."""
     harness.xdotool("mousemove", "--sync", *point(window, x, y))
     harness.xdotool("keydown", "shift")
     try:
         harness.xdotool("click", "1")
     finally:
         harness.xdotool("keyup", "shift")
+
+
+def press_space_on(product, window, control_id):
+    """Space on a picture button, the keyboard's way to it: the button takes the focus from a press that the
+    system cancels before the release, as when another window comes forward, so that the press does nothing."""
+    button = child(product, window, control_id=control_id)
+    harness.xdotool("mousemove", "--sync", *map(str, button.centre))
+    harness.xdotool("mousedown", "1")
+    try:
+        product.send(button, "cancel")
+    finally:
+        harness.xdotool("mouseup", "1")
+    product.key("space")
 
 
 def drag(window, start, end):
@@ -46,6 +59,22 @@ def drag(window, start, end):
         y = start[1] + (end[1] - start[1]) * step // 5
         harness.xdotool("mousemove", "--sync", *point(window, x, y))
     harness.xdotool("mouseup", "1")
+
+
+def anywhere(product, control_id):
+    """The visible window of that control id, wherever it lies, once it is there."""
+    return harness.wait_for(lambda: next((w for w in product.windows() if w.id == control_id and w.visible), None),
+                            f"control {control_id}")
+
+
+def comment_a_document(product, window):
+    """On "Textes", files the first document of "Notes" into the selection and opens its comment window."""
+    click_at(window, 604, 100)  # Textes
+    harness.wait_for(lambda: child(product, window, control_id=10065).visible, "the documents layout")
+    click_at(window, 12, 90)  # Notes
+    drag(window, (80, 40), (450, 100))  # into the selection
+    click_at(window, 420, 40)  # the selected line
+    click_at(window, 575, 225)  # its comment
 
 
 def documents_folder(product):

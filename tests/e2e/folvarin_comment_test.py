@@ -2,12 +2,7 @@
 are saved on leaving with "OUI"."""
 
 import harness
-from agenda import child, click_at, documents_folder, drag, open_agenda, quit_saving
-
-
-def anywhere(product, control_id):
-    return harness.wait_for(lambda: next((w for w in product.windows() if w.id == control_id and w.visible), None),
-                            f"control {control_id}")
+from agenda import anywhere, comment_a_document, documents_folder, open_agenda, quit_saving
 
 
 def test_a_selected_document_is_renamed_and_commented(product):
@@ -15,12 +10,7 @@ def test_a_selected_document_is_renamed_and_commented(product):
     (documents / "Budget 2001.txt").write_bytes(b"1\r\n")
     try:
         program, window = open_agenda(product)
-        click_at(window, 604, 100)  # Textes
-        harness.wait_for(lambda: child(product, window, control_id=10065).visible, "the documents layout")
-        click_at(window, 12, 90)  # Notes
-        drag(window, (80, 40), (450, 100))  # into the selection
-        click_at(window, 420, 40)  # the selected line
-        click_at(window, 575, 225)  # its comment
+        comment_a_document(product, window)
 
         name = anywhere(product, 10035)
         assert name.text == "Budget 2001", name.text

@@ -1,5 +1,5 @@
 """Little room left on the disk: the explorer asks at its start whether to go on, and only the question's
-buttons answer it."""
+buttons answer it; a second copy started meanwhile hands over to the first."""
 
 import harness
 from agenda import child, owned
@@ -30,6 +30,20 @@ def test_escape_and_the_close_box_leave_the_question_to_its_buttons(product):
         else:
             window = product.window(class_name="KavelAgenda")
             harness.wait_for(lambda: child(product, window, "couverture"), "the start screen", timeout=120)
+
+
+def test_a_copy_started_while_the_first_start_asks_hands_over(product):
+    always_short_of_room(product)
+    program = product.start("folvarin.exe")
+    question = owned(product, "Disque")  # before the first exploration
+    agenda = product.window(class_name="KavelAgenda")
+    assert f"handle_principal({agenda.handle & 0xFFFFFFFF})".encode() in product.file("folvarin.hap").read_bytes()
+    second = product.start("folvarin.exe")
+    harness.wait_for(lambda: second.poll() is not None, "the second copy to end")
+    assert len([w for w in product.windows() if w.class_name == "KavelAgenda"]) == 1
+    product.click(harness.wait_for(lambda: product.control(question, OUI), "the answer"))
+    harness.wait_for(lambda: child(product, agenda, "couverture"), "the start screen", timeout=120)
+    assert program.poll() is None
 
 
 if __name__ == "__main__":

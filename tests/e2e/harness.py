@@ -39,6 +39,7 @@ class Window:
     rect: tuple
     items: list = field(default_factory=list)
     iconic: bool = False
+    lines: int = 0  # of an edit field, as it wraps them
 
     @property
     def centre(self):
@@ -140,7 +141,7 @@ class Product:
                 data = json.loads(line)
                 windows.append(Window(data["handle"], data["parent"], data["class"], data["text"],
                                       data["id"], data["visible"], data["process"], tuple(data["rect"]),
-                                      data["items"], data.get("iconic", False)))
+                                      data["items"], data.get("iconic", False), data.get("lines", 0)))
         return windows
 
     def resources(self, process):
@@ -212,10 +213,15 @@ class Product:
 
     # The end
 
-    def take_screenshot(self):
-        subprocess.run(["import", "-window", "root", str(self.screenshot)], env=self.environment,
+    def snapshot(self, label):
+        """A screenshot kept beside the product folder, to look at what a passing test saw."""
+        return self.take_screenshot(self.screenshot.with_name(f"{label}.png"))
+
+    def take_screenshot(self, shot=None):
+        shot = shot or self.screenshot
+        subprocess.run(["import", "-window", "root", str(shot)], env=self.environment,
                        stdin=subprocess.DEVNULL, capture_output=True, timeout=30)
-        return self.screenshot
+        return shot
 
     def close(self):
         environment = dict(self.environment, WINEPREFIX=str(self.prefix))

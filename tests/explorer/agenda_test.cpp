@@ -320,6 +320,13 @@ TEST_F(FavourisTest, OnlyAFavouriteTypedByHandShowsItsAddressAndOnlyOneWithAWord
 TEST_F(FavourisTest, AMovedFavouriteLeavesTheFirstLineOfItsList)
 {
     const Liste jeux = Liste::favoris("Jeux");
+    // While the favourite entry stands in its place, the unfiled list takes no drop.
+    agenda.écarte_la_liste_gauche(true);
+    agenda.appuie(jeux, 2);
+    EXPECT_TRUE(agenda.relâche(jeux, 2, dans_gauche, true).empty());
+    EXPECT_EQ(noms(Liste::favoris("URL")).size(), 2u);
+    agenda.écarte_la_liste_gauche(false);
+
     agenda.appuie(jeux, 2);
     EXPECT_EQ(agenda.relâche(jeux, 2, dans_gauche, true).size(), 2u);
     EXPECT_EQ(noms(Liste::favoris("URL")).size(), 3u);

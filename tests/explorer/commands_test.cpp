@@ -227,10 +227,11 @@ TEST_F(CommandsTest, TheGlobalUpdateSavesAndStillLeavesTheQuestionOnLeaving)
 TEST(Coquilles, OneShellAtATime)
 {
     kavel::testing::FakeProcesses processus;
-    Coquilles coquilles(processus, "C:\\Kavel\\kavlexpl.exe");
+    Coquilles coquilles(processus);
     EXPECT_EQ(coquilles.lance("page 1"), 1);
-    EXPECT_EQ(processus.started[0].parameters, "page 1");
-    EXPECT_EQ(processus.started[0].show, os::Show::normal);
+    // Found as the system finds a program named alone, beside the explorer first; minimised.
+    EXPECT_EQ(processus.started[0].line(), "kavlexpl.exe page 1");
+    EXPECT_EQ(processus.started[0].show, os::Show::minimised);
     EXPECT_EQ(coquilles.lance("page14"), 2);
     EXPECT_EQ(processus.asked_to_close, (std::vector<os::AppId>{1}));
     EXPECT_FALSE(coquilles.terminée(1)); // already forgotten

@@ -77,9 +77,10 @@ Window Application::make(const WindowSpec& spec, Handler handler, bool ends_prog
     made->ends_program = ends_program;
     WindowState& state = adopt(std::move(made));
     const os::Rect& r = spec.rect;
+    const DWORD ex_style = (spec.topmost ? WS_EX_TOPMOST : 0) | (spec.activates ? 0 : WS_EX_NOACTIVATE);
     HWND window = CreateWindowExW(
-        spec.topmost ? WS_EX_TOPMOST : 0, class_name.c_str(), win32::widen(spec.title).c_str(),
-        style_of(spec), r.left, r.top, r.width(), r.height(), spec.parent.handle(),
+        ex_style, class_name.c_str(), win32::widen(spec.title).c_str(), style_of(spec), r.left, r.top,
+        r.width(), r.height(), spec.parent.handle(),
         spec.frame == Frame::child ? reinterpret_cast<HMENU>(INT_PTR{spec.id}) : nullptr, m_instance, &state);
     if (!window) {
         const DWORD code = GetLastError();

@@ -36,6 +36,9 @@ struct WindowSpec {
     bool minimise_box = false;
     bool maximise_box = false;
     bool topmost = false;
+    /// False for a window that shows beside the active one and never takes the activation or the keyboard
+    /// from it, neither when it is shown nor when it is clicked: a label.
+    bool activates = true;
     /// The class by which other programs may find the window.
     std::string class_name = "KavelWindow";
 };

@@ -45,9 +45,9 @@ unsigned long control_style(const ControlSpec& spec)
     case ControlKind::button: style |= BS_PUSHBUTTON; break;
     case ControlKind::picture_button: style |= BS_OWNERDRAW; break;
     case ControlKind::edit:
-        style |= ES_LEFT | ES_AUTOHSCROLL;
-        if (spec.multiline)
-            style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+        // A field of several lines wraps its text at its right edge; one line scrolls sideways instead.
+        style |= ES_LEFT;
+        style |= spec.multiline ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN : ES_AUTOHSCROLL;
         if (spec.read_only)
             style |= ES_READONLY;
         break;
@@ -80,6 +80,11 @@ Window create_control(Application& app, Window parent, const ControlSpec& spec, 
     if (spec.kind == ControlKind::drawn_list && spec.line_height > 0)
         SendMessageW(control, LB_SETITEMHEIGHT, 0, spec.line_height);
     return Window(control);
+}
+
+void select_all_later(Window edit)
+{
+    PostMessageW(edit.handle(), EM_SETSEL, 0, -1);
 }
 
 int list_add(Window list, std::string_view line)

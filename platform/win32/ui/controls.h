@@ -51,6 +51,10 @@ Window create_control(Application& app, Window parent, const ControlSpec& spec, 
 const wchar_t* control_class(ControlKind kind);
 unsigned long control_style(const ControlSpec& spec);
 
+/// Selects the whole text of an edit field once the events already waiting are handled: after whatever
+/// the current event does to its text and its focus.
+void select_all_later(Window edit);
+
 // List boxes, plain or drawn. Lines are numbered from 0.
 int list_add(Window list, std::string_view line);
 /// Many lines at once: the list is drawn again once, after the last.

@@ -243,6 +243,10 @@ LRESULT CALLBACK own_window_proc(HWND window, UINT message, WPARAM wparam, LPARA
             return 0;
         break;
     case WM_SIZE: app.dispatch(state, Resized{{LOWORD(lparam), HIWORD(lparam)}}); return 0;
+    case WM_MOUSEACTIVATE:
+        if (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE)
+            return MA_NOACTIVATE;
+        break;
     case WM_ERASEBKGND:
         if (state.back_colour) {
             erase_background(state, reinterpret_cast<HDC>(wparam));

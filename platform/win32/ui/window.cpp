@@ -96,7 +96,11 @@ os::Point Window::to_client(os::Point screen) const
 void Window::set_state(Show state) const
 {
     switch (state) {
-    case Show::visible: ShowWindow(m_handle, SW_SHOW); break;
+    case Show::visible:
+        // A window that never takes the activation is not given it by being shown either.
+        ShowWindow(m_handle,
+                   GetWindowLongPtrW(m_handle, GWL_EXSTYLE) & WS_EX_NOACTIVATE ? SW_SHOWNA : SW_SHOW);
+        break;
     case Show::hidden: ShowWindow(m_handle, SW_HIDE); break;
     case Show::disabled: EnableWindow(m_handle, FALSE); break;
     case Show::enabled: EnableWindow(m_handle, TRUE); break;

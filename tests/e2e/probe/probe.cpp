@@ -1,6 +1,6 @@
 // kvprobe: prints every window of the desktop, top-level ones and their descendants, one JSON object a
 // line, for the end-to-end tests to read: handle, parent, class, text, control id, visibility, the
-// rectangle on the screen and the items of list and combo boxes. Text is UTF-8.
+// rectangle on the screen, the items of list and combo boxes and the lines of edit fields. Text is UTF-8.
 // kvprobe shortcut LINK TARGET [FOLDER]: makes a shell link, as an installer leaves one, with the
 // shell's own link object; its exit code tells whether it was saved.
 // kvprobe resources PROCESS: prints what the process holds, as one JSON object: its GDI and window-manager
@@ -83,6 +83,16 @@ std::string items_of(HWND window, const std::string& class_name)
     return result + "]";
 }
 
+/// The lines of an edit field as it wraps them; 0 for other windows.
+long lines_of(HWND window, const std::string& class_name)
+{
+    if (CompareStringOrdinal(win32::widen(class_name).c_str(), -1, L"Edit", -1, TRUE) != CSTR_EQUAL)
+        return 0;
+    DWORD_PTR lines = 0;
+    SendMessageTimeoutW(window, EM_GETLINECOUNT, 0, 0, SMTO_ABORTIFHUNG, 2000, &lines);
+    return static_cast<long>(lines);
+}
+
 void print(os::Desktop& desktop, os::WindowId window)
 {
     auto info = desktop.describe(window);
@@ -92,12 +102,12 @@ void print(os::Desktop& desktop, os::WindowId window)
     RECT rect = {};
     GetWindowRect(handle, &rect);
     std::printf("{\"handle\":%llu,\"parent\":%llu,\"class\":%s,\"text\":%s,\"id\":%d,\"visible\":%s,"
-                "\"iconic\":%s,\"process\":%lu,\"rect\":[%ld,%ld,%ld,%ld],\"items\":%s}\n",
+                "\"iconic\":%s,\"process\":%lu,\"rect\":[%ld,%ld,%ld,%ld],\"items\":%s,\"lines\":%ld}\n",
                 static_cast<unsigned long long>(window), static_cast<unsigned long long>(info->parent),
                 json_text(info->class_name).c_str(), json_text(info->text).c_str(), info->control_id,
                 info->visible ? "true" : "false", IsIconic(handle) ? "true" : "false",
                 static_cast<unsigned long>(info->process), rect.left, rect.top, rect.right, rect.bottom,
-                items_of(handle, info->class_name).c_str());
+                items_of(handle, info->class_name).c_str(), lines_of(handle, info->class_name));
 }
 
 bool make_shortcut(const wchar_t* path, const wchar_t* target, const wchar_t* folder)

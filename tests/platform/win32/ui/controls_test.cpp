@@ -155,6 +155,37 @@ TEST_F(ControlsTest, LinesAddedInTheOrderOfASortedListAreInItsOrder)
             << i << ": " << list_line(plain, i) << " against " << list_line(sorted, i);
 }
 
+TEST_F(ControlsTest, AFieldOfSeveralLinesWrapsWhereOneLineScrollsSideways)
+{
+    const std::string long_text = "Un commentaire bien trop long pour tenir sur une seule ligne du champ";
+    Window several = create_control(
+        app, parent, {.kind = ControlKind::edit, .id = 10036, .rect = {0, 15, 200, 48}, .multiline = true});
+    Window one =
+        create_control(app, parent, {.kind = ControlKind::edit, .id = 10035, .rect = {0, 0, 200, 16}});
+    for (Window field : {several, one})
+        field.set_text(long_text);
+    EXPECT_GT(SendMessageW(several.handle(), EM_GETLINECOUNT, 0, 0), 1);
+    EXPECT_EQ(SendMessageW(one.handle(), EM_GETLINECOUNT, 0, 0), 1);
+    EXPECT_EQ(one.text(), long_text) << "a single line takes more than its width";
+}
+
+TEST_F(ControlsTest, AFieldSelectsItsWholeTextOnceTheWaitingEventsAreHandled)
+{
+    Window field = create_control(
+        app, parent, {.kind = ControlKind::edit, .id = 11001, .rect = {0, 0, 200, 40}, .multiline = true});
+    field.set_text("Ajouter un nom ici");
+    select_all_later(field);
+    DWORD start = 1, end = 0;
+    SendMessageW(field.handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(end, start) << "not yet";
+    ASSERT_TRUE(pump_until([&] {
+        SendMessageW(field.handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        return end == 18;
+    }));
+    EXPECT_EQ(start, 0u);
+}
+
 TEST_F(ControlsTest, AControlTakesItsParentsFont)
 {
     parent.set_font({.face = "Courier New", .points = 8, .bold = true});

@@ -1,3 +1,4 @@
+#include "platform/win32/ui/controls.h"
 #include "platform/win32/ui/window_state.h"
 #include "ui_fixture.h"
 
@@ -228,6 +229,32 @@ TEST_F(WindowTest, ChildWindowsGiveTheirOuterRectangleInTheirParentsCoordinates)
     EXPECT_EQ(child.control_id(), 42);
     EXPECT_EQ(child.parent(), parent);
     EXPECT_EQ(child.to_screen({0, 0}), parent.to_screen({10, 20}));
+}
+
+TEST_F(WindowTest, AWindowThatNeverActivatesLeavesTheKeyboardWhereItWas)
+{
+    Window owner = make_window();
+    Window field =
+        create_control(app, owner, {.kind = ControlKind::edit, .id = 11001, .rect = {10, 10, 200, 30}});
+    field.focus();
+    ASSERT_EQ(GetFocus(), field.handle());
+    const HWND active = GetActiveWindow();
+    Window label = app.create_window({.title = "",
+                                      .rect = {0, 0, 0, 0},
+                                      .parent = owner,
+                                      .visible = false,
+                                      .topmost = true,
+                                      .activates = false},
+                                     {});
+    label.move_to({120, 120, 220, 134});
+    label.set_state(Show::visible);
+    pump_until([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_TRUE(label.visible());
+    EXPECT_EQ(GetFocus(), field.handle());
+    EXPECT_EQ(GetActiveWindow(), active);
+    EXPECT_EQ(SendMessageW(label.handle(), WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(owner.handle()),
+                           MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)),
+              MA_NOACTIVATE);
 }
 
 } // namespace
