@@ -175,6 +175,7 @@ void Bibliothèque::ouvre(const std::string& utilisateur)
     utilisateur_ = utilisateur;
     ++ouverture_;
     réindexe([&] { respire(); });
+    machine_.observer.trace("alimenter_btree_exe 2");
 }
 
 void Bibliothèque::enregistre()

@@ -55,8 +55,8 @@ bool extension_de_programme(std::string_view cible)
 
 class Scan {
 public:
-    Scan(const Machine& machine, Portée_scan portée)
-        : machine_(machine), portée_(portée), dossier_windows_(machine.shell.windows_folder()),
+    Scan(const Machine& machine, os::ShortcutScan& liens, Portée_scan portée)
+        : machine_(machine), liens_(liens), portée_(portée), dossier_windows_(machine.shell.windows_folder()),
           respire_(machine)
     {
     }
@@ -98,11 +98,12 @@ private:
             if (entrée.is_folder || !text::equal_ignoring_case(text::extension_of(entrée.name), ".lnk"))
                 continue;
             respire_(); // Resolving a shortcut may take a while: a folder may hold hundreds.
-            const auto lien = machine_.outils_shell.resolve_shortcut(text::join_path(dossier, entrée.name));
-            if (!lien)
-                continue; // A shortcut that leads nowhere is neither a program nor a folder item.
-            voir_dossier(mode, dossier, std::string(text::without_extension(entrée.name)), lien->target,
-                         lien->working_folder);
+            // A shortcut that cannot be followed is filed as the shell's helper tells it: no program, but a
+            // folder item that leads nowhere.
+            const os::ShortcutTarget lien = liens_.resolve(text::join_path(dossier, entrée.name))
+                                                .value_or(os::ShortcutTarget{"ERREUR", "uuu"});
+            voir_dossier(mode, dossier, std::string(text::without_extension(entrée.name)), lien.target,
+                         lien.working_folder);
         }
         if (portée_ != Portée_scan::dossiers)
             return;
@@ -141,6 +142,7 @@ private:
     }
 
     const Machine& machine_;
+    os::ShortcutScan& liens_;
     Portée_scan portée_;
     std::string dossier_windows_;
     Respiration respire_;
@@ -204,8 +206,9 @@ std::optional<std::string_view> traite_lnkdt_dossier_dernier_antislash(std::stri
 Raccourcis voir_raccourcis_bureau_et_menu_démarrer(const Machine& machine, Portée_scan portée)
 {
     machine.observer.curseur_attente(true);
-    const os::ShellFolders dossiers = machine.outils_shell.shell_folders();
-    Scan scan(machine, portée);
+    const std::unique_ptr<os::ShortcutScan> liens = machine.outils_shell.begin_shortcut_scan();
+    const os::ShellFolders dossiers = liens->folders();
+    Scan scan(machine, *liens, portée);
     machine.observer.traite_événements();
     if (!dossiers.desktop.empty())
         scan.lance_cherche(dossiers.desktop, Scan::Mode::bureau1);

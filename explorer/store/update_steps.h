@@ -50,7 +50,7 @@ struct Favoris {
 };
 
 /// What the report says when the browser's favourites could not be read.
-inline constexpr std::string_view favoris_illisibles = "Favoris du navigateur illisibles";
+inline constexpr std::string_view favoris_illisibles = "Favoris illisibles";
 
 /// Has the browser's favourites written and reads them; the library's old `net` facts go as soon as the file
 /// is there. Throws RuntimeError 6005 or 6170 if folvdll.dll or its export is missing.

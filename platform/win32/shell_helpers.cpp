@@ -110,6 +110,40 @@ std::pair<std::string, std::string> split(const char* text)
     return {std::string(whole.substr(0, joint)), std::string(whole.substr(joint + separator.size()))};
 }
 
+/// A shortcut's target and working folder from the text of LNK; nothing for its failure text.
+std::optional<os::ShortcutTarget> shortcut_target(const char* text)
+{
+    if (!text || std::string_view(text) == "ERREUR&&&&&uuu")
+        return std::nullopt;
+    auto [target, working_folder] = split(text);
+    return os::ShortcutTarget{std::move(target), std::move(working_folder)};
+}
+
+class WindowsShortcutScan : public os::ShortcutScan {
+public:
+    WindowsShortcutScan() : bureau_("BUREAU")
+    {
+        lnk_ = bureau_.library.bind<const char* (*)(const char*)>("LNK");
+        if (!lnk_)
+            throw RuntimeError(export_missing, "tobl.dll n'a pas la fonction LNK");
+    }
+
+    os::ShellFolders folders() override
+    {
+        auto [desktop, start_menu] = split(bureau_.call());
+        return {std::move(desktop), std::move(start_menu)};
+    }
+    std::optional<os::ShortcutTarget> resolve(std::string_view path) override
+    {
+        const std::string argument(path);
+        return shortcut_target(lnk_(argument.c_str()));
+    }
+
+private:
+    Tobl<const char* (*)()> bureau_;
+    const char* (*lnk_)(const char*) = nullptr;
+};
+
 class WindowsShellHelpers : public os::ShellHelpers {
 public:
     os::ShellFolders shell_folders() override
@@ -129,12 +163,13 @@ public:
     std::optional<os::ShortcutTarget> resolve_shortcut(std::string_view path) override
     {
         Tobl<const char* (*)(const char*)> lnk("LNK");
-        std::string argument(path);
-        const char* text = lnk.call(argument.c_str());
-        if (!text || std::string_view(text) == "ERREUR&&&&&uuu")
-            return std::nullopt;
-        auto [target, working_folder] = split(text);
-        return os::ShortcutTarget{std::move(target), std::move(working_folder)};
+        const std::string argument(path);
+        return shortcut_target(lnk.call(argument.c_str()));
+    }
+
+    std::unique_ptr<os::ShortcutScan> begin_shortcut_scan() override
+    {
+        return std::make_unique<WindowsShortcutScan>();
     }
 
     bool write_favourites() override

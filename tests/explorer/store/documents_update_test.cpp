@@ -103,14 +103,14 @@ TEST_F(FavouritesUpdateTest, WhenTheBrowsersFavouritesCannotBeReadTheReportSaysS
     EXPECT_EQ(favourites().size(), 6u);
     EXPECT_TRUE(observer.gone.empty());
     EXPECT_EQ(observer.reports_completed, 1);
-    EXPECT_EQ(observer.remark, "Favoris du navigateur illisibles");
+    EXPECT_EQ(observer.remark, "Favoris illisibles");
     EXPECT_FALSE(store().bibliothèque.il_y_a_eu_des_modifs());
 
     // The file that an earlier call left is read as it stands.
     files.add_file("C:\\Kavel\\folvbook.txt", favourites_file({{"Musée", "http://musee"}}));
     maj_docu(store(), "Internet");
     EXPECT_EQ(favourites().size(), 2u) << "the known favourite and the typed one";
-    EXPECT_EQ(observer.remark, "Favoris du navigateur illisibles");
+    EXPECT_EQ(observer.remark, "Favoris illisibles");
 
     helpers.favourites = favourites_file({{"Musée", "http://musee"}});
     maj_docu(store(), "Internet");

@@ -104,6 +104,17 @@ TEST_F(ExplorationTest, FindingsLeftByAnEarlierExplorationReachEveryUserTheOneAt
     EXPECT_EQ(std::ranges::count(library_file("toi").exed.all(), laissé), 1);
 }
 
+TEST_F(ExplorationTest, AShortcutThatCannotBeFollowedIsAFolderItemLeadingNowhere)
+{
+    files.add_file(helpers.folders.desktop + "\\Outils\\Cassé.lnk", "pas un raccourci");
+    files.add_file(helpers.folders.start_menu + "\\Cassé.lnk", "pas un raccourci");
+    maj_globale(store());
+    EXPECT_TRUE(
+        store().bibliothèque.faits().lnk_dossier.contains({"Outils", "Cassé", "ERREUR", "uuu", "Cassé"}));
+    EXPECT_EQ(folder_items().size(), 5u) << "the one in the start menu is no folder item";
+    EXPECT_EQ(store().bibliothèque.faits().exed.size(), 1u) << "nor a program";
+}
+
 TEST_F(ExplorationTest, AMergeSkipsALibraryThatCannotBeReadWhole)
 {
     files.add_file("C:\\Kavel\\toi.ctx", "exe(\"Jeux\" cassé\r\n");

@@ -147,6 +147,7 @@ TEST_F(StoreTest, ChoosingAUserOpensHisLibraryAndNotesAWaitingReport)
     store().utilisateurs.crée({"moi", "toi"});
     choisit_utilisateur(store(), "toi");
     EXPECT_EQ(shown(Liste::programmes("Jeux")), (std::vector<std::string>{"Mines"}));
+    EXPECT_EQ(std::ranges::count(observer.traces, "alimenter_btree_exe 2"), 1);
     ASSERT_TRUE(store().il_faut_signaler_les_suppressions);
 
     signale_rapport_en_attente(store());

@@ -116,6 +116,11 @@ TEST_F(ToblTest, ProgramsReachItThroughTheShellHelpers)
     EXPECT_EQ(helpers->resolve_shortcut(folder + "\\absent.lnk"), std::nullopt);
     EXPECT_EQ(helpers->documents_folder(), mesdocs());
     EXPECT_EQ(helpers->shell_folders().desktop + "&&&&&" + helpers->shell_folders().start_menu, bureau());
+    // A scan of the shortcuts answers the same, with the library loaded once for all of it.
+    const auto scan = helpers->begin_shortcut_scan();
+    EXPECT_EQ(scan->folders().start_menu, helpers->shell_folders().start_menu);
+    EXPECT_EQ(scan->resolve(folder + "\\Texte.lnk"), resolved);
+    EXPECT_EQ(scan->resolve(folder + "\\absent.lnk"), std::nullopt);
     try {
         helpers->write_favourites();
         ADD_FAILURE() << "no folvdll.dll lies beside the tests";
