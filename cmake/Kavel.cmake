@@ -13,6 +13,12 @@ if(KAVEL_SANITIZE AND NOT WIN32)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# For the fuzzer (scripts/fuzz): every edge of the code reports to the fuzzer's runtime in this folder.
+set(KAVEL_FUZZ_RUNTIME "" CACHE PATH "Folder of the fuzzer's runtime; empty for an ordinary build")
+if(KAVEL_FUZZ_RUNTIME AND NOT WIN32)
+    add_compile_options(-fsanitize-coverage=trace-pc)
+endif()
+
 if(WIN32)
     add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
     # One file each: the programs need no runtime DLLs beside them.

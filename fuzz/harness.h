@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/runtime_error.h"
 #include "tests/support/base_source.h"
 #include "tests/support/fake_machine.h"
 #include "tools/kvtool/session.h"
@@ -15,6 +16,16 @@ namespace kavel::fuzz {
 
 /// Runs one input through what the harness exercises.
 void run(std::string_view input);
+
+/// Runs one input, a refusal being an ordinary end.
+inline void run_guarded(std::string_view input)
+{
+    try {
+        run(input);
+    } catch (const RuntimeError&) {
+        // A refused input.
+    }
+}
 
 /// The lines of an input, as the readers of text files cut them: at each line feed, carriage returns dropped.
 inline std::vector<std::string> lines(std::string_view input)

@@ -37,7 +37,7 @@ class Compilateur {
 public:
     Compilateur(const std::string& fichier) : fichier_(fichier) {}
 
-    Compilation compile(std::string_view source);
+    Compilation compile(const std::vector<Terme>& termes);
 
 private:
     [[noreturn]] void erreur(const Terme& t, const std::string& message) const
@@ -412,9 +412,8 @@ void Compilateur::dérive()
     base_.faits.insert(base_.faits.end(), faits_d_auteur_.begin(), faits_d_auteur_.end());
 }
 
-Compilation Compilateur::compile(std::string_view source)
+Compilation Compilateur::compile(const std::vector<Terme>& termes)
 {
-    const std::vector<Terme> termes = lis_termes(source, fichier_);
     for (const Terme& t : termes)
         if (t.genre == Terme::Genre::nom && t.texte == "entité")
             déclare_entité(t);
@@ -463,8 +462,13 @@ Compilation Compilateur::compile(std::string_view source)
 
 Compilation compile(std::string_view source, const std::string& file_name)
 {
+    return compile(lis_termes(source, file_name), file_name);
+}
+
+Compilation compile(const std::vector<Terme>& termes, const std::string& file_name)
+{
     Compilateur compilateur(file_name);
-    return compilateur.compile(source);
+    return compilateur.compile(termes);
 }
 
 } // namespace kavel::kvtool

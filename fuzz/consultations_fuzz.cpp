@@ -1,0 +1,603 @@
+// Consultations of bases made from the library's by changes that keep every reference valid: each change
+// rewrites a premise or a conclusion (calls, returns and proposition files among them), an entity's kind,
+// option or attributes, a proposition, a saved fact or a rule's counts. The input chooses the base started,
+// then the changes, and among them the answers given in turn to the questions. With KAVEL_FUZZ_SHOW set,
+// the bases changed and the steps go to stderr.
+#include "engine/base/base_file.h"
+#include "engine/base/term.h"
+#include "fuzz/harness.h"
+#include "fuzz/library.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kavel::fuzz {
+namespace {
+
+using engine::Terme;
+
+constexpr std::string_view dossier = "C:\\Kavel";
+/// The input beyond this length is not read: the changes that matter are few.
+constexpr std::size_t changes_lus = 200;
+constexpr std::size_t réponses_lues = 40;
+
+/// The bytes of the input in turn; zero once they are used up.
+class Lecteur {
+public:
+    explicit Lecteur(std::string_view octets) : octets_(octets) {}
+    unsigned octet() { return pos_ < octets_.size() ? static_cast<unsigned char>(octets_[pos_++]) : 0; }
+    std::size_t parmi(std::size_t n) { return n == 0 ? 0 : octet() % n; }
+    bool fini() const { return pos_ >= octets_.size(); }
+
+private:
+    std::string_view octets_;
+    std::size_t pos_ = 0;
+};
+
+Terme texte(std::string t)
+{
+    return Terme{.genre = Terme::Genre::texte, .texte = std::move(t)};
+}
+Terme nombre(double x)
+{
+    return Terme{.genre = Terme::Genre::nombre, .nombre = x};
+}
+Terme nom(std::string n, std::vector<Terme> arguments = {})
+{
+    return Terme{.genre = Terme::Genre::nom, .texte = std::move(n), .arguments = std::move(arguments)};
+}
+Terme liste(std::vector<Terme> éléments)
+{
+    return Terme{.genre = Terme::Genre::liste, .arguments = std::move(éléments)};
+}
+
+/// A term as a source writes it.
+std::string écrit(const Terme& t)
+{
+    const auto suite = [](const std::vector<Terme>& termes) {
+        std::string s;
+        for (const Terme& a : termes)
+            s += (s.empty() ? "" : ",") + écrit(a);
+        return s;
+    };
+    switch (t.genre) {
+    case Terme::Genre::texte: return engine::entre_guillemets(t.texte);
+    case Terme::Genre::nombre: return engine::texte_de_nombre(t.nombre);
+    case Terme::Genre::référence: return engine::texte_de_référence(t.référence);
+    case Terme::Genre::liste: return "[" + suite(t.arguments) + "]";
+    case Terme::Genre::nom: break;
+    }
+    return t.arguments.empty() ? t.texte : t.texte + "(" + suite(t.arguments) + ")";
+}
+
+std::string source(const std::vector<Terme>& termes)
+{
+    std::string s;
+    for (const Terme& t : termes)
+        s += écrit(t) + "\n";
+    return s;
+}
+
+/// The library, read once: the terms of each base and its file as compiled.
+struct Bibliothèque {
+    Bibliothèque()
+    {
+        for (const SourceDeBase& b : bibliothèque) {
+            noms.emplace_back(b.nom);
+            termes.push_back(engine::lis_termes(b.source, std::string(b.nom) + ".kvs"));
+            contenus.push_back(kvtool::compile(termes.back(), std::string(b.nom)).base);
+            fichiers.push_back(engine::encode_base(contenus.back()));
+        }
+    }
+    std::vector<std::string> noms;
+    std::vector<std::vector<Terme>> termes;
+    std::vector<engine::BaseContents> contenus;
+    std::vector<std::string> fichiers;
+};
+
+const Bibliothèque& la_bibliothèque()
+{
+    static const Bibliothèque b;
+    return b;
+}
+
+/// A change of a rule's counts, made on the compiled base.
+struct ChangeDeCompteurs {
+    std::size_t base;
+    unsigned règle, champ, valeur;
+};
+
+/// The bases of one input, each copied from the library when it is first changed.
+class Essai {
+public:
+    explicit Essai(const Bibliothèque& b) : b_(b), copies_(b.termes.size()) {}
+
+    std::size_t courante = 0;
+    std::vector<unsigned> réponses;
+    std::vector<ChangeDeCompteurs> compteurs;
+    std::string propositions_lues; ///< props.txt, which `red` conclusions read.
+
+    void change(Lecteur& l);
+    /// The current base's terms, to be changed.
+    std::vector<Terme>& termes()
+    {
+        if (!copies_[courante])
+            copies_[courante] = b_.termes[courante];
+        return *copies_[courante];
+    }
+    const std::vector<Terme>& termes(std::size_t k) const { return copies_[k] ? *copies_[k] : b_.termes[k]; }
+    bool changée(std::size_t k) const { return copies_[k].has_value() || touche_compteurs(k); }
+    std::string fichier(std::size_t k) const;
+    /// The bases that a consultation of this one can open: itself and those it calls, in turn.
+    std::vector<bool> atteintes(std::size_t départ) const;
+    std::string montre() const;
+
+private:
+    bool touche_compteurs(std::size_t k) const
+    {
+        return std::ranges::any_of(compteurs, [&](const ChangeDeCompteurs& c) { return c.base == k; });
+    }
+    std::vector<std::size_t> rangs(std::string_view genre);
+    const Terme* entité(Lecteur& l);
+    Terme opérande(Lecteur& l, const Terme& entité);
+    Terme prémisse(Lecteur& l);
+    Terme conclusion(Lecteur& l);
+    Terme proposition(Lecteur& l);
+    Terme fait(Lecteur& l);
+    void attribut(Lecteur& l, Terme& entité);
+
+    const Bibliothèque& b_;
+    std::vector<std::optional<std::vector<Terme>>> copies_;
+    unsigned nouveaux_ = 0;
+};
+
+std::vector<std::size_t> Essai::rangs(std::string_view genre)
+{
+    std::vector<std::size_t> r;
+    const auto& t = termes(courante);
+    for (std::size_t k = 0; k < t.size(); ++k)
+        if (t[k].genre == Terme::Genre::nom && t[k].texte == genre)
+            r.push_back(k);
+    return r;
+}
+
+const Terme* Essai::entité(Lecteur& l)
+{
+    const auto r = rangs("entité");
+    return r.empty() ? nullptr : &termes(courante)[r[l.parmi(r.size())]];
+}
+
+/// A value of the entity's kind, or another entity.
+Terme Essai::opérande(Lecteur& l, const Terme& e)
+{
+    const unsigned choix = l.octet();
+    if (choix % 8 == 7)
+        if (const Terme* autre = entité(l))
+            return nom("y", {autre->arguments[0]});
+    const std::string& genre = e.arguments[1].texte;
+    if (genre == "b")
+        return nom(choix % 2 ? "v" : "f");
+    if (genre == "s") {
+        std::vector<Terme> valeurs;
+        for (const Terme& a : e.arguments[3].arguments)
+            if (a.est("valeurs", 1))
+                valeurs = a.arguments[0].arguments;
+        if (valeurs.empty() || choix % 5 == 4)
+            return nom("sy", {texte("autre")});
+        return choix % 7 == 6 ? nom("l", {liste(valeurs)}) : nom("sy", {valeurs[l.parmi(valeurs.size())]});
+    }
+    constexpr double nombres[] = {0, 1, 2, 12, -3.5, 65, 150, 1e6};
+    switch (choix % 6) {
+    case 0: return nom("da", {texte(choix & 8 ? "5/3/2001" : "29/2/2000")});
+    case 1: return nom("he", {texte(choix & 8 ? "9:30" : "23:59")});
+    case 2:
+        if (const Terme* autre = entité(l))
+            return nom("cl", {nom(choix & 8 ? "plus" : "div",
+                                  {nom("y", {autre->arguments[0]}), nom("r", {nombre(2)})})});
+        [[fallthrough]];
+    default: return nom("r", {nombre(nombres[l.parmi(std::size(nombres))])});
+    }
+}
+
+Terme Essai::prémisse(Lecteur& l)
+{
+    const Terme* e = entité(l);
+    if (e == nullptr)
+        return nom("v");
+    const Terme& n = e->arguments[0];
+    constexpr std::string_view sur_entité[] = {"vr", "fo", "c", "ic", "id"};
+    constexpr std::string_view relations[] = {"é", "di", "inf", "inf_é", "sup", "sup_é"};
+    const std::size_t k = l.parmi(std::size(sur_entité) + std::size(relations));
+    if (k < std::size(sur_entité))
+        return nom(std::string(sur_entité[k]), {n});
+    return nom(std::string(relations[k - std::size(sur_entité)]), {n, opérande(l, *e)});
+}
+
+Terme Essai::conclusion(Lecteur& l)
+{
+    const unsigned choix = l.octet();
+    switch (choix % 10) {
+    case 0: { // A call: of a base of the library, this very one among them, or of one that is missing.
+        const std::size_t k = l.parmi(b_.noms.size() + 1);
+        return nom("as", {texte(k < b_.noms.size() ? b_.noms[k] : "absente")});
+    }
+    case 1: { // A return, most often to whoever called.
+        const std::size_t k = l.parmi(b_.noms.size() + 8);
+        return nom("rs", {texte(k < b_.noms.size() ? b_.noms[k] : k == b_.noms.size() ? "ailleurs" : "")});
+    }
+    case 2: {
+        constexpr std::string_view fichiers[] = {"props.txt", "absent.txt", "param.res"};
+        return nom("red", {texte(std::string(fichiers[l.parmi(std::size(fichiers))]))});
+    }
+    case 3: {
+        constexpr std::string_view procédures[] = {"note", "TYPEDESOFT", "ouverturefichier C:\\lettre.txt",
+                                                   "PONTNUBA{x}", "externe"};
+        std::vector<Terme> paramètres, résultats;
+        if (const Terme* e = entité(l); e && choix & 16)
+            paramètres.push_back(nom("y", {e->arguments[0]}));
+        else
+            paramètres.push_back(texte("x"));
+        if (const Terme* e = entité(l); e && choix & 32)
+            résultats.push_back(e->arguments[0]);
+        return nom("proc", {texte(std::string(procédures[l.parmi(std::size(procédures))])),
+                            liste(std::move(paramètres)), liste(std::move(résultats))});
+    }
+    default: break;
+    }
+    const Terme* e = entité(l);
+    if (e == nullptr)
+        return nom("rs", {texte("")});
+    const Terme& n = e->arguments[0];
+    switch (choix % 10) {
+    case 4: return nom("vr", {n});
+    case 5: return nom("fo", {n});
+    case 6: return nom("rech", {n});
+    case 7: return nom("di", {n, opérande(l, *e)});
+    default: return nom("é", {n, opérande(l, *e)});
+    }
+}
+
+/// A proposition as an author or a proposition file writes it, numbers the reader must refuse among them.
+Terme Essai::proposition(Lecteur& l)
+{
+    const Terme* e = entité(l);
+    const std::string n = e ? e->arguments[0].texte : "x";
+    constexpr std::string_view valeurs[] = {"3",    " 3.5 ", "nan",       "inf",
+                                            "0x10", "1e999", "\"rouge\"", "5/3/2001"};
+    switch (l.parmi(5)) {
+    case 0: return texte(n + " ?");
+    case 1: return texte(n);
+    case 2: return texte("NON " + n);
+    case 3: return texte(n + " <> " + std::string(valeurs[l.parmi(std::size(valeurs))]));
+    default: return texte(n + " = " + std::string(valeurs[l.parmi(std::size(valeurs))]));
+    }
+}
+
+Terme Essai::fait(Lecteur& l)
+{
+    const Terme* e = entité(l);
+    const Terme n = e ? e->arguments[0] : texte("x");
+    switch (l.parmi(8)) {
+    case 0: return nom("fait", {nom("chaînage_arrière_entité", {n})});
+    case 1: return nom("fait", {nom("tf", {nombre(1 + l.parmi(3)), n})});
+    case 2: return nom("fait", {nom("date_origine", {nombre(l.octet() & 1 ? 2000 : 1900)})});
+    case 3: return nom("fait", {nom("numérique_double")});
+    case 4: return nom("fait", {nom("transmission_intégrale")});
+    case 5: return nom("fait", {nom("indétermination_globalement_interdite")});
+    case 6: return nom("fait", {nom("réponse_indéterminée_attendue")});
+    default: return nom("fait", {nom("redirection_contradictoire_non_expliquée")});
+    }
+}
+
+void Essai::attribut(Lecteur& l, Terme& e)
+{
+    std::vector<Terme>& attributs = e.arguments[3].arguments;
+    const std::string n = e.arguments[0].texte;
+    switch (l.parmi(7)) {
+    case 0:
+        if (!attributs.empty())
+            attributs.erase(attributs.begin() + static_cast<std::ptrdiff_t>(l.parmi(attributs.size())));
+        return;
+    case 1: attributs.push_back(nom("contrainte", {nom("d", {nom("ind")})})); return;
+    case 2: attributs.push_back(nom("question", {texte(n + " ?")})); return;
+    case 3: attributs.push_back(nom("négation", {texte("pas " + n)})); return;
+    case 4: attributs.push_back(nom("commentaire", {texte("à propos de " + n)})); return;
+    case 5:
+        attributs.push_back(
+            nom("contrainte", {nom(l.octet() & 1 ? "inf" : "sup_é", {nom("r", {nombre(10)})})}));
+        return;
+    default:
+        attributs.push_back(nom("commentaire_valeur", {nom("vide"), liste({texte("vaut "), nom("valeur")})}));
+        return;
+    }
+}
+
+void Essai::change(Lecteur& l)
+{
+    const unsigned genre = l.octet() % 16;
+    switch (genre) { // Those that leave the terms as they are.
+    case 0: courante = l.parmi(b_.noms.size()); return;
+    case 13: réponses.push_back(l.octet()); return;
+    case 14: {
+        const unsigned règle = l.octet(), champ = l.octet(), valeur = l.octet();
+        compteurs.push_back({courante, règle, champ, valeur});
+        return;
+    }
+    case 15: propositions_lues += proposition(l).texte + "\r\n"; return;
+    default: break;
+    }
+    std::vector<Terme>& t = termes();
+    const auto une_règle = [&]() -> Terme* {
+        const auto r = rangs("règle");
+        return r.empty() ? nullptr : &t[r[l.parmi(r.size())]];
+    };
+    const auto place = [&](std::vector<Terme>& v, Terme nouveau, bool remplace) {
+        const std::size_t k = l.parmi(v.size() + 1);
+        if (remplace && k < v.size())
+            v[k] = std::move(nouveau);
+        else
+            v.insert(v.begin() + static_cast<std::ptrdiff_t>(k), std::move(nouveau));
+    };
+    const auto retire = [&](std::vector<Terme>& v, const auto& choisie) {
+        std::vector<std::size_t> r;
+        for (std::size_t k = 0; k < v.size(); ++k)
+            if (choisie(v[k]))
+                r.push_back(k);
+        if (!r.empty())
+            v.erase(v.begin() + static_cast<std::ptrdiff_t>(r[l.parmi(r.size())]));
+    };
+    switch (genre) {
+    case 1:
+        if (Terme* r = une_règle()) {
+            Terme p = prémisse(l);
+            place(r->arguments[1].arguments, std::move(p), l.octet() & 1);
+        }
+        return;
+    case 2:
+        if (Terme* r = une_règle()) {
+            Terme c = conclusion(l);
+            place(r->arguments[2].arguments, std::move(c), l.octet() & 1);
+        }
+        return;
+    case 3:
+        if (Terme* r = une_règle())
+            retire(r->arguments[1 + (l.octet() & 1)].arguments, [](const Terme&) { return true; });
+        return;
+    case 4: { // A rule that fires at the start.
+        Terme c = conclusion(l);
+        Terme r = nom("règle", {texte("N" + std::to_string(++nouveaux_)), liste({}), liste({std::move(c)})});
+        const auto r_ = rangs("règle");
+        t.insert(r_.empty() ? t.end() : t.begin() + static_cast<std::ptrdiff_t>(r_[l.parmi(r_.size())]),
+                 std::move(r));
+        return;
+    }
+    case 5:
+        if (Terme* r = une_règle()) {
+            Terme copie = *r;
+            copie.arguments[0].texte += " " + std::to_string(++nouveaux_);
+            t.push_back(std::move(copie));
+        }
+        return;
+    case 6: retire(t, [](const Terme& x) { return x.texte == "règle"; }); return;
+    case 7: {
+        const auto r = rangs("entité");
+        constexpr std::string_view options[] = {"d", "m", "a", "i", "v", "Sd", "Sa", "x", ""};
+        if (!r.empty())
+            t[r[l.parmi(r.size())]].arguments[2].texte = options[l.parmi(std::size(options))];
+        return;
+    }
+    case 8: { // Another kind: the symbols go with the symbolic kind.
+        const auto r = rangs("entité");
+        if (r.empty())
+            return;
+        Terme& e = t[r[l.parmi(r.size())]];
+        constexpr std::string_view genres[] = {"b", "s", "r"};
+        e.arguments[1].texte = genres[l.parmi(std::size(genres))];
+        auto& attributs = e.arguments[3].arguments;
+        std::erase_if(attributs, [](const Terme& a) { return a.est("valeurs", 1); });
+        if (e.arguments[1].texte == "s")
+            attributs.push_back(nom("valeurs", {liste({texte("rouge"), texte("vert")})}));
+        return;
+    }
+    case 9: {
+        const auto r = rangs("entité");
+        if (!r.empty())
+            attribut(l, t[r[l.parmi(r.size())]]);
+        return;
+    }
+    case 10:
+        if (l.octet() & 1)
+            retire(t, [](const Terme& x) { return x.texte == "proposition"; });
+        else
+            t.push_back(nom("proposition", {proposition(l)}));
+        return;
+    case 11:
+        if (l.octet() & 1)
+            retire(t, [](const Terme& x) { return x.texte == "fait"; });
+        else
+            t.push_back(fait(l));
+        return;
+    case 12: {
+        constexpr std::string_view genres[] = {"b", "s", "r"};
+        const std::string genre(genres[l.parmi(std::size(genres))]);
+        const std::string n = "E" + std::to_string(++nouveaux_);
+        std::vector<Terme> attributs{nom("question", {texte(n + " ?")})};
+        if (genre == "s")
+            attributs.push_back(nom("valeurs", {liste({texte("rouge"), texte("vert")})}));
+        t.insert(t.begin(), nom("entité", {texte(n), texte(genre), texte(l.octet() & 1 ? "d" : "a"),
+                                           liste(std::move(attributs))}));
+        return;
+    }
+    default: return;
+    }
+}
+
+/// The base's file: compiled from its terms, with the counts changed; the library's when nothing changed.
+std::string Essai::fichier(std::size_t k) const
+{
+    if (!changée(k))
+        return b_.fichiers[k];
+    engine::BaseContents base = copies_[k] ? kvtool::compile(*copies_[k], b_.noms[k]).base : b_.contenus[k];
+    for (const ChangeDeCompteurs& c : compteurs) {
+        if (c.base != k || base.règles.empty())
+            continue;
+        engine::Règle& r = base.règles[c.règle % base.règles.size()];
+        // Within what the file allows, a count one beyond it, and the extremes of the saved form.
+        const std::int32_t v = c.valeur < 250 ? static_cast<std::int32_t>(c.valeur % (2 * r.total + 2)) - 1
+                               : c.valeur & 1 ? INT32_MAX
+                                              : INT32_MIN;
+        switch (c.champ % 5) {
+        case 0: r.compteurs.inconnues = v; break;
+        case 1: r.compteurs.inconnues_dm = v; break;
+        case 2: r.compteurs.catégorie = v; break;
+        case 3: r.compteurs.état = static_cast<engine::État>(c.valeur % 3); break;
+        default: // The saved number of exempt premises.
+            for (std::string& f : base.faits)
+                if (f.starts_with("ndi(")) {
+                    f = f.substr(0, f.find(',') + 1) + std::to_string(v) + ")";
+                    break;
+                }
+        }
+    }
+    return engine::encode_base(base);
+}
+
+std::vector<bool> Essai::atteintes(std::size_t départ) const
+{
+    std::vector<bool> atteinte(b_.noms.size());
+    std::vector<std::size_t> à_voir{départ};
+    atteinte[départ] = true;
+    const auto appelle = [&](const auto& soi, const Terme& t) -> void {
+        if (t.est("as", 1))
+            for (std::size_t k = 0; k < b_.noms.size(); ++k)
+                if (!atteinte[k] && b_.noms[k] == t.arguments[0].texte) {
+                    atteinte[k] = true;
+                    à_voir.push_back(k);
+                }
+        for (const Terme& a : t.arguments)
+            soi(soi, a);
+    };
+    while (!à_voir.empty()) {
+        const std::size_t k = à_voir.back();
+        à_voir.pop_back();
+        for (const Terme& t : termes(k))
+            if (t.est("règle", 3))
+                appelle(appelle, t.arguments[2]);
+    }
+    return atteinte;
+}
+
+std::string Essai::montre() const
+{
+    std::string s;
+    for (std::size_t k = 0; k < b_.noms.size(); ++k)
+        if (changée(k))
+            s += "%% " + b_.noms[k] + ".kvs\n" + source(termes(k));
+    if (!propositions_lues.empty())
+        s += "%% props.txt\n" + propositions_lues;
+    return s;
+}
+
+/// The answers offered by the last line of a step, "? question [a|b|c]".
+std::vector<std::string> offertes(const std::vector<std::string>& étape)
+{
+    std::vector<std::string> r;
+    if (étape.empty() || !étape.back().starts_with("? "))
+        return r;
+    const std::string& ligne = étape.back();
+    const std::size_t début = ligne.rfind('[');
+    if (début == std::string::npos || ligne.size() < début + 2)
+        return r;
+    std::string courante;
+    for (char c : std::string_view(ligne).substr(début + 1, ligne.size() - début - 2)) {
+        if (c == '|') {
+            r.push_back(std::move(courante));
+            courante.clear();
+        } else {
+            courante += c;
+        }
+    }
+    if (!courante.empty())
+        r.push_back(std::move(courante));
+    return r;
+}
+
+/// Starts the base, then gives the answers in turn: one of those offered, going back, or a number.
+void consulte(Poste& poste, std::size_t départ, const Essai& essai, bool montre)
+{
+    const Bibliothèque& b = la_bibliothèque();
+    kvtool::Session& session = poste.session;
+    session.démarre(std::string(dossier), b.noms[départ], std::string(dossier) + "\\" + b.noms[départ]);
+
+    constexpr std::string_view nombres[] = {"1", "12", "-3.5", "0", "150"};
+    std::vector<std::string> étape = session.étape();
+    const auto affiche = [&](std::string_view entrée) {
+        if (!montre)
+            return;
+        std::cerr << entrée;
+        for (const std::string& ligne : étape)
+            std::cerr << ligne << "\n";
+    };
+    affiche("");
+    for (std::size_t k = 0; k < essai.réponses.size() && k < réponses_lues; ++k) {
+        const std::vector<std::string> réponses = offertes(étape);
+        const unsigned choix = essai.réponses[k];
+        const std::size_t i = choix % (réponses.size() + 2);
+        std::string entrée;
+        bool fait = false;
+        if (i < réponses.size()) {
+            entrée = réponses[i];
+            fait = session.répond(entrée);
+        } else if (i == réponses.size()) {
+            entrée = "<";
+            fait = session.revient();
+        } else {
+            entrée = nombres[choix / 8 % std::size(nombres)];
+            fait = session.répond(entrée);
+        }
+        if (!fait)
+            continue;
+        étape = session.étape();
+        affiche("> " + entrée + "\n");
+    }
+}
+
+} // namespace
+
+void run(std::string_view input)
+{
+    const Bibliothèque& b = la_bibliothèque();
+    Lecteur l(input);
+    Essai essai(b);
+    const std::size_t départ = l.parmi(b.noms.size());
+    essai.courante = départ;
+    for (std::size_t k = 0; k < changes_lus && !l.fini(); ++k)
+        essai.change(l);
+    const bool montre = std::getenv("KAVEL_FUZZ_SHOW") != nullptr;
+    if (montre)
+        std::cerr << essai.montre() << "%% start " << b.noms[départ] << "\n";
+
+    Poste poste;
+    poste.files.add_file(std::string(dossier) + "\\kv.trd", std::string(messages_kv));
+    poste.files.add_file(std::string(dossier) + "\\win.trd", std::string(messages_win));
+    poste.files.add_file(std::string(dossier) + "\\init.trd", std::string(messages_init));
+    poste.files.add_file(std::string(dossier) + "\\props.txt", essai.propositions_lues);
+    const std::vector<bool> atteintes = essai.atteintes(départ);
+    for (std::size_t k = 0; k < b.noms.size(); ++k)
+        if (atteintes[k])
+            poste.files.add_file(std::string(dossier) + "\\" + b.noms[k] + ".kv", essai.fichier(k));
+    try {
+        consulte(poste, départ, essai, montre);
+    } catch (const RuntimeError& e) {
+        if (montre)
+            std::cerr << "%% refused: " << e.what() << "\n";
+        throw;
+    }
+}
+
+} // namespace kavel::fuzz
