@@ -485,10 +485,11 @@ void Coquille::tes_déductions()
         };
         résumé_des_déductions = bulle::résumé_des_déductions(lignes, largeur).value_or("");
     }
-    // The bubble shows the same last lines, each broken in its own font as it draws them.
+    // The bubble shows the same last lines, each broken in its own font as it draws them, behind a middle
+    // dot: the bullet and a blank would make them answers to click.
     const std::size_t début = lignes.size() - std::min(lignes.size(), bulle::lignes_du_résumé);
     for (std::size_t i = début; i < lignes.size(); ++i)
-        m.assistant.déduc.append({"\x95 " + lignes[i]});
+        m.assistant.déduc.append({"\xB7 " + lignes[i]});
 }
 
 void Coquille::retour_kavel()
