@@ -184,7 +184,7 @@ bool Coquille::au_premier_plan(os::WindowId fenêtre)
     if (fenêtre == os::WindowId::none || !bureau.restore(fenêtre))
         return false;
     bureau.activate(fenêtre); // Windows may decline to give the foreground: no failure.
-    bureau.keep_on_top(fenêtre);
+    bureau.raise(fenêtre);
     return true;
 }
 
