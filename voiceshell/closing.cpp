@@ -567,14 +567,15 @@ Issue Coquille::bouton_de_dialogue(std::string_view phrase)
     struct Réponse {
         std::string_view phrase;
         std::vector<BoutonDeDialogue>& boutons;
-        std::string_view code;
+        /// Speech is stopped before the click, after it, or both.
+        std::string_view avant, après;
         int délai;
         std::string_view étiquette;
     } réponses[] = {
-        {"OUI", fermeture.oui, "127", délai_de_vérification, "TS5 "},
-        {"NON", fermeture.non, "231", délai_de_vérification, "TS6 "},
-        {"ANNULER", fermeture.annuler, "232", délai_après_annulation, ""},
-        {"RETOUR", fermeture.annuler, "233", délai_après_annulation, ""},
+        {"OUI", fermeture.oui, "", "127", délai_de_vérification, "TS5 "},
+        {"NON", fermeture.non, "231", "127", délai_de_vérification, "TS6 "},
+        {"ANNULER", fermeture.annuler, "232", "", délai_après_annulation, ""},
+        {"RETOUR", fermeture.annuler, "233", "", délai_après_annulation, ""},
     };
     for (Réponse& r : réponses) {
         if (p != r.phrase || r.boutons.empty())
@@ -585,7 +586,8 @@ Issue Coquille::bouton_de_dialogue(std::string_view phrase)
         fermeture.oui.clear();
         fermeture.non.clear();
         fermeture.annuler.clear();
-        m_parole.stop_speech(r.code);
+        if (!r.avant.empty())
+            m_parole.stop_speech(r.avant);
         const os::WindowId programme = le_parent(bureau, b.dialogue);
         if (r.phrase == "OUI" && !contient(fermeture.après_un_oui, programme))
             fermeture.après_un_oui.push_back(programme);
@@ -593,6 +595,8 @@ Issue Coquille::bouton_de_dialogue(std::string_view phrase)
             fermeture.ferme_successifs = false;
         bureau.send(b.bouton, os::messages::click);
         arme_la_vérification(r.délai, r.étiquette);
+        if (!r.après.empty())
+            m_parole.stop_speech(r.après);
         return Issue::prise;
     }
     return Issue::inconnue;

@@ -63,7 +63,7 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
     const std::string_view nom = nommé ? phrase.substr(m_parole.kavel_esp.size()) : std::string_view();
     if (nommé && a_démarré(nom))
         return activer_application(nom) ? Issue::prise : Issue::échec;
-    if (auto issue = commande_de_la_bibliothèque(phrase, de_l_utilisateur))
+    if (auto issue = commande_de_la_bibliothèque(phrase))
         return *issue;
     if (auto issue = commande_de_kavel(phrase, de_l_utilisateur))
         return *issue;
@@ -91,16 +91,13 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
             return tente_interprète_cr() ? Issue::prise : Issue::échec;
         }
     }
-    return phrase_de_dialogue(phrase, de_l_utilisateur);
+    return phrase_de_dialogue(phrase);
 }
 
 /// The commands of the library program: starting it, showing it or one of its tabs, confirming a selection.
-std::optional<Issue> Coquille::commande_de_la_bibliothèque(std::string_view phrase, bool de_l_utilisateur)
+std::optional<Issue> Coquille::commande_de_la_bibliothèque(std::string_view phrase)
 {
-    auto stop = [&](std::string_view code) {
-        if (de_l_utilisateur)
-            m_parole.stop_speech(code);
-    };
+    auto stop = [&](std::string_view code) { m_parole.stop_speech(code); };
     if (const ExprMin* e = m_vocabulaire.entrée(cmd, "Kavel Folvkavel", phrase)) {
         stop("211");
         fin_de_l_attente();
@@ -171,10 +168,7 @@ std::optional<Issue> Coquille::commande_de_la_bibliothèque(std::string_view phr
 std::optional<Issue> Coquille::commande_de_kavel(std::string_view phrase, bool de_l_utilisateur)
 {
     engine::Mémoire& m = mémoire();
-    auto stop = [&](std::string_view code) {
-        if (de_l_utilisateur)
-            m_parole.stop_speech(code);
-    };
+    auto stop = [&](std::string_view code) { m_parole.stop_speech(code); };
     auto confirme = [&](const ExprMin& e) {
         if (!e.confirmation.empty())
             m_parole.confirmer(e.confirmation);
@@ -324,13 +318,10 @@ std::optional<Issue> Coquille::commande_de_kavel(std::string_view phrase, bool d
 }
 
 /// The phrases that steer the dialogue: the sentence before or after, again, cancel my answer.
-Issue Coquille::phrase_de_dialogue(std::string_view phrase, bool de_l_utilisateur)
+Issue Coquille::phrase_de_dialogue(std::string_view phrase)
 {
     engine::Mémoire& m = mémoire();
-    auto stop = [&](std::string_view code) {
-        if (de_l_utilisateur)
-            m_parole.stop_speech(code);
-    };
+    auto stop = [&](std::string_view code) { m_parole.stop_speech(code); };
     if (m_vocabulaire.est(catégorie::dialogue, "phrase précédente", phrase) && numéro_phrase_kavellis &&
         *numéro_phrase_kavellis > 1) {
         numéro_phrase_kavellis = *numéro_phrase_kavellis - 2;
@@ -424,7 +415,10 @@ Issue Coquille::élément_nommé(std::string_view nom, bool de_l_utilisateur)
     }
     if (nom_d_expertise(nom) && m_système.fichiers.exists("programmes\\" + std::string(nom) + ".kav")) {
         facts::clear(démonstration);
-        prépare();
+        fin_de_l_attente();
+        mémoire().interruption_consultation.retire_tous();
+        // The expertise takes the place of the question, whatever mode the prompts are in.
+        mémoire().assistant.question_à_poser.clear();
         la_trace("assertz décl exp");
         la_trace(nom);
         déclenchement_expertise.emplace_back(nom);
@@ -485,10 +479,11 @@ void Coquille::tes_déductions()
         };
         résumé_des_déductions = bulle::résumé_des_déductions(lignes, largeur).value_or("");
     }
-    // The bubble shows the same last lines, each broken in its own font as it draws them.
+    // The bubble shows the same last lines, each broken in its own font as it draws them, behind a middle
+    // dot: the bullet and a blank would make them answers to click.
     const std::size_t début = lignes.size() - std::min(lignes.size(), bulle::lignes_du_résumé);
     for (std::size_t i = début; i < lignes.size(); ++i)
-        m.assistant.déduc.append({"\x95 " + lignes[i]});
+        m.assistant.déduc.append({"\xB7 " + lignes[i]});
 }
 
 void Coquille::retour_kavel()

@@ -322,6 +322,8 @@ bool Coquille::lecture_liste_softs()
         if (l->de_l_utilisateur) {
             m_parole.stop_speech("54");
             m_parole.confirmer("OK");
+        } else {
+            retour_kavel();
         }
         if (remet(*l, entrées))
             return true;

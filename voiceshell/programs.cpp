@@ -9,7 +9,7 @@
 #include "voiceshell/words.h"
 
 // Starting the programs and documents of the user's library, bringing them back to the front, and
-// forgetting them when they end. No name, path or phrase ever goes through a command interpreter.
+// forgetting them when they end. No name, path or phrase is ever read as a command interpreter's syntax.
 
 namespace kavel::voiceshell {
 
@@ -23,19 +23,22 @@ bool Coquille::tenter_exécution(std::string_view programme, std::string_view pa
         trace("P=" + texte);
         texte = remplace_variables_env(texte, mémoire().assistant.systemroot.value_or(""));
         trace("P1=" + texte);
-    } else if (!texte.starts_with('"') && !text::is_absolute(texte) &&
-               !text::lower(texte).starts_with("rundll32"))
-        texte = text::join_path(f.current_folder(), texte);
-
-    ProgrammeCoupé coupé;
-    if (text::lower(texte).starts_with("rundll32")) {
+    }
+    // A rundll32 command that ends with "%1" runs as it stands and is judged whole; any other text names
+    // a file, which must be there.
+    const bool rundll32 = !variables && text::lower(texte).starts_with("rundll32");
+    if (rundll32)
         trace("p1=" + texte);
-        if (!texte.ends_with("%1"))
-            return true;
+    ProgrammeCoupé coupé;
+    std::string contrôlé;
+    if (rundll32 && texte.ends_with("%1")) {
         texte.resize(texte.size() - 2);
         const std::size_t blanc = texte.find(' ');
         coupé = {texte.substr(0, blanc), blanc == std::string::npos ? "" : texte.substr(blanc + 1)};
+        contrôlé = texte;
     } else {
+        if (!variables && !texte.starts_with('"') && !text::is_absolute(texte))
+            texte = text::join_path(f.current_folder(), texte);
         coupé = coupe_programme(texte);
         if (const std::string fin = text::lower(coupé.fichier);
             !fin.ends_with(".exe") && !fin.ends_with(".com") && !fin.ends_with(".bat")) {
@@ -48,11 +51,12 @@ bool Coquille::tenter_exécution(std::string_view programme, std::string_view pa
             m_parole.ajoute(logiciel_absent);
             return true;
         }
+        contrôlé = coupé.fichier;
     }
-    trace("EXEC PAR KAVEL.EXE =" + coupé.fichier + "       " + std::string(paramètres));
+    trace("EXEC PAR KAVEL.EXE =" + contrôlé + "       " + std::string(paramètres));
     if (auto refus =
             refus_parental(f, m_système.horloge.now(), m_protection, utilisateur_actuel().value_or(""),
-                           coupé.fichier, [this](std::string_view l) { la_trace(l); })) {
+                           contrôlé, [this](std::string_view l) { la_trace(l); })) {
         m_écran.note(titre_protection, *refus);
         return false;
     }
@@ -91,7 +95,12 @@ void Coquille::ouvrir_document(std::string_view document)
     mémoire().assistant.question_à_poser.clear();
     trace("RET QAP1a " + programme.value_or(""));
     trace("F=" + os::quoted(document));
-    if (!programme || !a_un_mot(*programme) || !tenter_exécution(*programme, os::quoted(document), "", ""))
+    // Without a program for it, the document is as good as gone: the user is told to update the library.
+    if (!programme || !a_un_mot(*programme)) {
+        m_parole.ajoute(logiciel_absent);
+        return;
+    }
+    if (!tenter_exécution(*programme, os::quoted(document), "", ""))
         la_trace("ECHEC ouvrir shell");
 }
 
@@ -175,7 +184,7 @@ bool Coquille::au_premier_plan(os::WindowId fenêtre)
     if (fenêtre == os::WindowId::none || !bureau.restore(fenêtre))
         return false;
     bureau.activate(fenêtre); // Windows may decline to give the foreground: no failure.
-    bureau.keep_on_top(fenêtre);
+    bureau.raise(fenêtre);
     return true;
 }
 

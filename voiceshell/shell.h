@@ -376,9 +376,9 @@ private:
     std::int64_t m_prochain_passage = 0;
     void tes_déductions();
     /// The parts of `traite_log_reconnu`, tried in this order; nothing when the phrase is none of theirs.
-    std::optional<Issue> commande_de_la_bibliothèque(std::string_view phrase, bool de_l_utilisateur);
+    std::optional<Issue> commande_de_la_bibliothèque(std::string_view phrase);
     std::optional<Issue> commande_de_kavel(std::string_view phrase, bool de_l_utilisateur);
-    Issue phrase_de_dialogue(std::string_view phrase, bool de_l_utilisateur);
+    Issue phrase_de_dialogue(std::string_view phrase);
     /// The assistant's name followed by a name: a program, document or shortcut of the library, or an
     /// expertise.
     Issue élément_nommé(std::string_view nom, bool de_l_utilisateur);

@@ -76,6 +76,11 @@ VocabulaireReconnu VocabulaireReconnu::lu(os::Files& fichiers)
     }
     if (!assistant)
         return v;
+    // The expertises, started by their name as their folder lists them.
+    for (const os::Entry& e :
+         fichiers.exists("programmes") ? fichiers.list("programmes") : std::vector<os::Entry>{})
+        if (!e.is_folder && e.name.size() > 4 && text::lower(text::extension_of(e.name)) == ".kav")
+            v.phrases.push_back(*assistant + " " + e.name.substr(0, e.name.size() - 4));
 
     library::BiblioUti utilisateurs;
     lit(fichiers, library::BiblioUti::fichier, utilisateurs);

@@ -73,7 +73,9 @@ public:
     virtual bool restore(WindowId window) = 0;
     /// Gives it the foreground and the keyboard. Windows may decline, which is no failure.
     virtual bool activate(WindowId window) = 0;
-    virtual bool keep_on_top(WindowId window) = 0;
+    /// Puts it above every window that is not kept on top, without keeping it there: the next window
+    /// brought forward goes above it as usual.
+    virtual bool raise(WindowId window) = 0;
     virtual bool repaint(WindowId window) = 0;
     virtual bool set_text(WindowId window, std::string_view text) = 0;
     /// How wide the text would be drawn in the window's font, in pixels.

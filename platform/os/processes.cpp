@@ -37,4 +37,90 @@ std::string quoted(std::string_view argument)
     return result;
 }
 
+bool is_batch_file(std::string_view program)
+{
+    // Windows drops trailing dots and blanks from a file name; a stray closing quote is no excuse either.
+    while (!program.empty() && (program.back() == '.' || program.back() == ' ' || program.back() == '"'))
+        program.remove_suffix(1);
+    if (program.size() < 4)
+        return false;
+    std::string extension(program.substr(program.size() - 4));
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return extension == ".bat" || extension == ".cmd";
+}
+
+std::vector<std::string> split_arguments(std::string_view line)
+{
+    std::vector<std::string> arguments;
+    std::size_t at = 0;
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    for (;;) {
+        while (at < line.size() && blank(line[at]))
+            ++at;
+        if (at == line.size())
+            return arguments;
+        std::string argument;
+        bool in_quotes = false;
+        for (; at < line.size() && (in_quotes || !blank(line[at])); ++at) {
+            std::size_t backslashes = 0;
+            while (at < line.size() && line[at] == '\\') {
+                ++backslashes;
+                ++at;
+            }
+            if (at < line.size() && line[at] == '"') {
+                argument.append(backslashes / 2, '\\');
+                if (backslashes % 2 == 1)
+                    argument += '"';
+                else if (in_quotes && at + 1 < line.size() && line[at + 1] == '"')
+                    argument += line[++at]; // A doubled quote inside quotes is one quote.
+                else
+                    in_quotes = !in_quotes;
+                continue;
+            }
+            argument.append(backslashes, '\\');
+            if (at == line.size() || (!in_quotes && blank(line[at])))
+                break;
+            argument += line[at];
+        }
+        arguments.push_back(std::move(argument));
+    }
+}
+
+namespace {
+
+/// Between quotes the interpreter reads no operator, but it still expands "%NAME%". Each percent sign is
+/// followed by an expansion that gives nothing ("%cd:~,%", the first no characters of the current
+/// folder), which ends any name that could follow it.
+std::optional<std::string> quoted_for_interpreter(std::string_view text)
+{
+    std::string result = "\"";
+    for (char c : text) {
+        if (c == '"' || static_cast<unsigned char>(c) < 0x20)
+            return std::nullopt;
+        result += c;
+        if (c == '%')
+            result += "%cd:~,%";
+    }
+    return result + '"';
+}
+
+} // namespace
+
+std::optional<std::string> batch_line(std::string_view program, std::string_view parameters)
+{
+    std::optional<std::string> line = quoted_for_interpreter(program);
+    if (!line)
+        return std::nullopt;
+    for (const std::string& argument : split_arguments(parameters)) {
+        std::optional<std::string> one = quoted_for_interpreter(argument);
+        if (!one)
+            return std::nullopt;
+        *line += ' ' + *one;
+    }
+    // The interpreter takes away the outer pair of quotes.
+    return '"' + *line + '"';
+}
+
 } // namespace kavel::os

@@ -10,7 +10,8 @@ namespace kavel::os {
 
 enum class Show { normal, minimised };
 
-/// What to start. It never goes through a command interpreter.
+/// What to start. It never goes through a command interpreter as a line to parse: a batch file is handed to
+/// the interpreter with each of its arguments quoted and escaped (`batch_line`), or not started.
 struct Command {
     /// One file name, blanks and all. Without a folder it is looked up as Windows does, beside this program
     /// first.
@@ -26,6 +27,18 @@ struct Command {
 
 /// The text as exactly one argument of a command line, whatever blanks, quotes and backslashes it holds.
 std::string quoted(std::string_view argument);
+
+/// Whether Windows runs the program through the command interpreter: a ".bat" or ".cmd" file.
+bool is_batch_file(std::string_view program);
+
+/// The arguments of a command line, split as Windows programs split theirs: the reverse of `quoted`.
+std::vector<std::string> split_arguments(std::string_view line);
+
+/// What the command interpreter is given after "/d /v:off /s /c " to run a batch file with these
+/// parameters: the program and each argument between quotes, every percent sign kept from expansion, so
+/// that nothing in them is read as the interpreter's syntax. Nothing when a text holds what cannot be
+/// passed so: a double quote, a line break or another control character.
+std::optional<std::string> batch_line(std::string_view program, std::string_view parameters);
 
 /// Names one start for the life of this program: unlike a process id, it is never reused.
 using AppId = std::int32_t;

@@ -164,10 +164,12 @@ public:
     {
         return exists(window) && (SetForegroundWindow(handle_of(window)), true);
     }
-    bool keep_on_top(os::WindowId window) override
+    bool raise(os::WindowId window) override
     {
-        return exists(window) && SetWindowPos(handle_of(window), HWND_TOPMOST, 0, 0, 0, 0,
-                                              SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
+        // Above the windows kept on top for an instant, then back among the others, in front of them all.
+        constexpr UINT only_order = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS;
+        return exists(window) && SetWindowPos(handle_of(window), HWND_TOPMOST, 0, 0, 0, 0, only_order) &&
+               SetWindowPos(handle_of(window), HWND_NOTOPMOST, 0, 0, 0, 0, only_order);
     }
     bool repaint(os::WindowId window) override
     {

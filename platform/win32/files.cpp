@@ -254,6 +254,7 @@ public:
 
     void set_current_folder(std::string_view folder) override
     {
+        NoDiskPrompt no_prompt; // An empty drive is an error, not a box that asks for a disk.
         if (!SetCurrentDirectoryW(kernel_path(folder_path(folder)).c_str()))
             fail(folder);
     }

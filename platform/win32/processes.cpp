@@ -16,8 +16,17 @@ struct Child {
     KernelHandle handle;
 };
 
+/// The command interpreter of the system folder, whatever the environment names.
+std::wstring interpreter()
+{
+    wchar_t folder[MAX_PATH] = {};
+    const UINT size = GetSystemDirectoryW(folder, MAX_PATH);
+    return size > 0 && size < MAX_PATH ? std::wstring(folder) + L"\\cmd.exe" : L"cmd.exe";
+}
+
 /// Creates the process of a command line, inheriting no handle.
-std::optional<PROCESS_INFORMATION> create(std::wstring line, std::string_view working_folder, os::Show show)
+std::optional<PROCESS_INFORMATION> create(std::wstring line, std::string_view working_folder, os::Show show,
+                                          const wchar_t* program = nullptr)
 {
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
@@ -25,11 +34,25 @@ std::optional<PROCESS_INFORMATION> create(std::wstring line, std::string_view wo
     startup.wShowWindow = show == os::Show::minimised ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL;
     std::wstring folder = widen(working_folder);
     PROCESS_INFORMATION created = {};
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    if (!CreateProcessW(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder.empty() ? nullptr : folder.c_str(), &startup, &created))
         return std::nullopt;
     CloseHandle(created.hThread);
     return created;
+}
+
+/// A batch file goes to the interpreter with its arguments quoted and escaped; one whose arguments cannot
+/// be passed so does not start.
+std::optional<PROCESS_INFORMATION> create(const os::Command& command)
+{
+    if (!os::is_batch_file(command.program))
+        return create(widen(command.line()), command.working_folder, command.show);
+    std::optional<std::string> line = os::batch_line(command.program, command.parameters);
+    if (!line)
+        return std::nullopt;
+    const std::wstring program = interpreter();
+    return create(L"cmd.exe /d /v:off /s /c " + widen(*line), command.working_folder, command.show,
+                  program.c_str());
 }
 
 bool wait_for(std::optional<PROCESS_INFORMATION> created)
@@ -59,7 +82,7 @@ class WindowsProcesses : public os::Processes {
 public:
     std::optional<os::Started> start(const os::Command& command) override
     {
-        auto created = create(widen(command.line()), command.working_folder, command.show);
+        auto created = create(command);
         if (!created)
             return std::nullopt;
         Child child{++m_last_app, created->dwProcessId, KernelHandle(created->hProcess)};
@@ -89,10 +112,7 @@ public:
         }
     }
 
-    bool run(const os::Command& command) override
-    {
-        return wait_for(create(widen(command.line()), command.working_folder, command.show));
-    }
+    bool run(const os::Command& command) override { return wait_for(create(command)); }
 
     bool run_in_interpreter(std::string_view line) override
     {

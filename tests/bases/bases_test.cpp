@@ -24,10 +24,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* données = KAVEL_DATA_DIR;
 
-/// The bases that the programs open by name; the sub-expertises that they call are reached through them.
+/// The bases that the programs open by name, and the expertises started by voice; the sub-expertises that
+/// they call are reached through them.
 constexpr const char* bases_ouvertes[] = {
-    "kavel", "Accueil et diag", "page 1", "page 2", "page5",  "page6",  "page7",
-    "page8", "page9",           "page10", "page11", "page12", "page13", "page14",
+    "kavel", "Accueil et diag", "page 1", "page 2", "page5",  "page6",  "page7",      "page8",
+    "page9", "page10",          "page11", "page12", "page13", "page14", "découverte", "sauvegarde",
 };
 
 std::string lis_en_1252(const fs::path& fichier)

@@ -327,8 +327,8 @@ def test_asked_for_her_deductions_she_lists_them_and_keeps_the_question(product)
     assert lines[at + 1:at + 3] == ["    Prenez un parapluie.", "    Mettez un manteau."]
     def shown():
         return product.file("base.ttt").read_bytes().decode("cp1252")
-    harness.wait_for(lambda: "\u2022 Prenez un parapluie." in shown() and "\u2022 Mettez un manteau." in shown(),
-                     "the deductions with their bullets")
+    harness.wait_for(lambda: "\u00b7 Prenez un parapluie." in shown() and "\u00b7 Mettez un manteau." in shown(),
+                     "the deductions with their dots, which are no answers")
     # Both lines in red above the question, which can still be answered.
     harness.wait_for(lambda: len(bubble.look().lines(DEDUCTION)) == 2 and len(bubble.lines(ANSWER)) == 2,
                      "the deductions above the question")

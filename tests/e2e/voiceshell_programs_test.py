@@ -110,14 +110,13 @@ def test_programs_start_come_back_are_refused_close_and_get_a_list(product):
     bubble = product.window(class_name="KavelBulle")
     reader = product.file("liste.log")
     harness.wait_for(lambda: lines(reader), "the list reader")
-    # The expertises come in the order in which the folder lists them.
+    # The expertises come in the order in which the folder lists them: the two shipped and the two added.
     reader_path = windows_path(product.folder / "liste.exe")
     if " " in reader_path:
         reader_path = f'"{reader_path}"'
-    assert lines(reader)[0] in (f'démarre {reader_path} '
-                                f'/h{bubble.handle} /Tliste des expertises /L{entries}'
-                                for entries in ("cuisine;jeux;", "jeux;cuisine;")), lines(reader)
-
+    head, _, entries = lines(reader)[0].partition(" /L")
+    assert head == f"démarre {reader_path} /h{bubble.handle} /Tliste des expertises", lines(reader)
+    assert sorted(entries.split(";")) == ["", "cuisine", "découverte", "jeux", "sauvegarde"], lines(reader)
 
 def type_phrase(product, phrase):
     """Types a phrase into the speech side's field and presses « Dire », as a person without a recogniser does."""

@@ -151,9 +151,9 @@ bool FakeDesktop::activate(os::WindowId window)
     return true;
 }
 
-bool FakeDesktop::keep_on_top(os::WindowId window)
+bool FakeDesktop::raise(os::WindowId window)
 {
-    return change(window, [](FakeWindow& w) { w.on_top = true; });
+    return change(window, [](FakeWindow& w) { w.raised = true; });
 }
 
 bool FakeDesktop::repaint(os::WindowId window)

@@ -12,7 +12,7 @@ struct FakeWindow {
     os::WindowInfo info;
     bool is_child = false;
     bool minimised = false;
-    bool on_top = false;
+    bool raised = false;
     int repaints = 0;
     std::vector<os::Message> received = {}; ///< Sent and posted alike.
     /// Plays the window's program. It may add and destroy windows, this one too.
@@ -41,7 +41,7 @@ public:
     bool minimise(os::WindowId window) override;
     bool restore(os::WindowId window) override;
     bool activate(os::WindowId window) override;
-    bool keep_on_top(os::WindowId window) override;
+    bool raise(os::WindowId window) override;
     bool repaint(os::WindowId window) override;
     bool set_text(os::WindowId window, std::string_view text) override;
     /// Every byte is 7 pixels wide.

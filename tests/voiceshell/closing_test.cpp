@@ -120,6 +120,37 @@ TEST(Closing, EveryProgramClosesNewestFirstAndASaveQuestionGoesToTheUser)
     EXPECT_THAT(b.traces, Not(Contains("FIN fermer_fenêtre_active_sauvegarde : 1536"))) << "Bêta had gone";
 }
 
+// Speech stops around the click on a dialog's button: "NON" before it and after it, "OUI" after it only,
+// "ANNULER" before it only, each with its own call site.
+TEST(Closing, SpeechStopsAroundTheClickOfEachSpokenButton)
+{
+    struct {
+        const char* phrase;
+        std::vector<std::string> attendus;
+    } cas[] = {
+        {"NON", {"arrête 231", "clic", "arrête 127"}},
+        {"OUI", {"clic", "arrête 127"}},
+        {"ANNULER", {"arrête 232", "clic"}},
+    };
+    for (auto& c : cas) {
+        DeuxProgrammes b;
+        b.bêta_demande();
+        b.coquille.fermeture.oui.push_back({boîte, oui});
+        b.coquille.fermeture.non.push_back({boîte, non});
+        b.coquille.fermeture.annuler.push_back({boîte, texte});
+        b.bureau.reçus.clear();
+        EXPECT_EQ(b.coquille.interprète(c.phrase, Origine::parole), Issue::prise) << c.phrase;
+        std::vector<std::string> vus;
+        for (const auto& r : b.bureau.reçus) {
+            if (r.message == os::messages::click)
+                vus.emplace_back("clic");
+            else if (r.fenêtre == b.bureau.synthèse && r.message.code == parole_msg::arrête)
+                vus.push_back("arrête " + std::to_string(r.message.lparam));
+        }
+        EXPECT_EQ(vus, c.attendus) << c.phrase;
+    }
+}
+
 TEST(Closing, ADialogThatIsNoQuestionIsDismissedOnceThenLeftToTheUser)
 {
     // Bêta answers every request with a box holding OK only; after one dismissal it is left alone, and

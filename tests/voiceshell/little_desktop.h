@@ -88,7 +88,7 @@ public:
         activées.push_back(w);
         return true;
     }
-    bool keep_on_top(os::WindowId) override { return false; }
+    bool raise(os::WindowId) override { return false; }
     bool repaint(os::WindowId w) override
     {
         repeints += exists(w);

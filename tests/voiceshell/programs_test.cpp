@@ -193,6 +193,44 @@ TEST(Launch, MissingProgramIsToldAndNothingStarts)
     EXPECT_TRUE(b.coquille.process_créé.empty());
 }
 
+// A rundll32 command that ends with "%1" runs as it stands, without that ending, and parental control
+// judges it whole; any other text, a document without a program included, names a file that is not there.
+TEST(Launch, ARundll32CommandIsJudgedWholeAndWhatCannotStartIsTold)
+{
+    auto file = [](Bibliothèque& b) {
+        std::vector<std::string> noms;
+        for (const auto& p : b.coquille.mémoire().dialogue.ppasr)
+            noms.push_back(p.nom);
+        return noms;
+    };
+    {
+        Bibliothèque b;
+        EXPECT_TRUE(b.coquille.tenter_exécution("rundll32.exe shell32.dll,Control_RunDLL", "", "X", ""));
+        b.coquille.ouvrir_document("C:\\Mes docs\\sans programme.xyz");
+        EXPECT_TRUE(b.écran.démarrés.empty());
+        EXPECT_THAT(file(b), ElementsAre(logiciel_absent, logiciel_absent));
+    }
+    for (bool interdit : {false, true}) {
+        Bibliothèque b;
+        b.fichiers.add_file("C:\\Kavel\\biblio.uti", "nom_utilisateur(\"Paul\")\n");
+        b.fichiers.add_file("C:\\Kavel\\kavel.pol", "");
+        b.fichiers.add_file("C:\\Kavel\\folvkavel.cfg", "");
+        b.coquille.charge("kavel");
+        b.fichiers.add_file(
+            "C:\\Kavel\\biblio.ppa",
+            std::string("toute_la_colonne2(\"Paul\",\"") + (interdit ? "Autorisé" : "Interdit") +
+                "\")\ndifférent_colonne2(\"Paul\",\"RUNDLL32.EXE shell32.dll,Control_RunDLL \")\n");
+        b.écran.notes.clear();
+        EXPECT_EQ(
+            b.coquille.tenter_exécution("RUNDLL32.EXE shell32.dll,Control_RunDLL %1", "APPWIZ.CPL", "X", ""),
+            !interdit);
+        EXPECT_EQ(b.écran.notes.size(), interdit ? 1u : 0u);
+        if (!interdit) {
+            EXPECT_THAT(b.programmes(), ElementsAre("RUNDLL32.EXE shell32.dll,Control_RunDLL  APPWIZ.CPL"));
+        }
+    }
+}
+
 TEST(Launch, ParentalControlRefusesWithOneNote)
 {
     struct {

@@ -304,8 +304,14 @@ void FenêtreBulle::fin_de_la_fermeture()
 
 void FenêtreBulle::repeint()
 {
-    if (m_fenêtre)
-        m_fenêtre.invalidate();
+    if (!m_fenêtre)
+        return;
+    // Hidden, she shows nothing that a click could reach; her name brings her back.
+    if (const bool cachée = m_coquille && m_coquille->kavel_disparue; cachée != m_cachée) {
+        m_cachée = cachée;
+        m_fenêtre.set_state(cachée ? ui::Show::hidden : ui::Show::visible);
+    }
+    m_fenêtre.invalidate();
 }
 
 void FenêtreBulle::titre(std::string_view texte)

@@ -67,6 +67,8 @@ private:
     /// A drag: the pointer's last place on the screen, and whether this move is the one that moves.
     std::optional<os::Point> m_souris;
     bool m_déplace = false;
+    /// Whether the window is hidden because she was told to hide.
+    bool m_cachée = false;
     std::deque<std::string> m_phrases;
     unsigned m_horloge = 0;
 };

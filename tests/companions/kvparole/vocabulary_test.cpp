@@ -27,6 +27,7 @@ protected:
                        "lnk_dossier(\"Outils\",\"\x95\x95\x95"
                        "Calculette\",\"C:\\\\CALC.EXE\",\"C:\\\\\",\"Calc\")\n"
                        "lnk_dossier(\"Outils\",\"Oublié\",\"C:\\\\OUBLI.EXE\",\"C:\\\\\",\"Oublié\")\n");
+        files.add_file("C:\\Kavel\\programmes\\Découverte.kav", "");
         files.add_file("C:\\Kavel\\moi.ctx", "exe(\"Jeux\",\"Maître\",\"C:\\\\M.EXE\",\"C:\\\\\")\n");
     }
 
@@ -44,6 +45,7 @@ TEST_F(TypedPhrases, AreHandedInAsTheVocabularySpellsThem)
         {"kavel echecs", "Kavel Échecs"},               // said without its bracketed remark
         {"kavel lettre a noel", "Kavel Lettre à Noël"}, // a selected document
         {"kavel calculette", "Kavel Calculette"},       // a selected folder shortcut
+        {"kavel decouverte", "Kavel Découverte"},       // an expertise
         {"reponse 2", "Réponse 2"},
         {"réponse12", "Réponse 12"},
         {"kavel imprimer lettre a noel", "Kavel imprimer Lettre à Noël"}, // a document that prints

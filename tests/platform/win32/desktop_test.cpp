@@ -83,7 +83,8 @@ TEST_F(WindowsDesktopTest, ActsOnWindowsThatExistOnly)
     EXPECT_EQ(desktop->describe(id(label))->text, "Hiver");
     EXPECT_TRUE(desktop->send(id(main), {os::messages::user + 5, 42}));
     EXPECT_EQ(received, 42);
-    EXPECT_TRUE(desktop->keep_on_top(id(main)));
+    EXPECT_TRUE(desktop->raise(id(main)));
+    EXPECT_FALSE(GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST) << "raised, not kept above the others";
     EXPECT_TRUE(desktop->repaint(id(main)));
 
     DestroyWindow(main);

@@ -1,6 +1,9 @@
 #include "platform/win32/machine.h"
+#include "platform/win32/wide.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 #include <algorithm>
 
@@ -73,6 +76,61 @@ TEST(WindowsProcessesTest, RunWaitsAndAMissingProgramDoesNotStart)
     EXPECT_TRUE(processes->run({.program = "cmd.exe", .parameters = "/c exit 0", .working_folder = "C:\\"}));
     EXPECT_FALSE(processes->run({.program = "programme-absent.exe"}));
     EXPECT_FALSE(processes->start({.program = "C:\\absent\\programme.exe"}));
+}
+
+// A batch file runs through the command interpreter; no name of its folder and no argument may be read there
+// as the interpreter's own syntax. Each folder below is named with one of its operators; the batch files
+// beside them are what a line read as syntax would run instead.
+TEST(WindowsProcessesTest, ABatchFileRunsAloneWithItsArgumentsWhateverItsFolderHolds)
+{
+    auto processes = make_processes();
+    auto files = make_files();
+    auto clock = make_clock();
+    const std::string base = files->current_folder() + "\\lots";
+    const std::string ran = base + "\\ran.txt";
+    const std::string injected = base + "\\injected.txt";
+    auto make_folder = [](const std::string& folder) { CreateDirectoryW(widen(folder).c_str(), nullptr); };
+    make_folder(base);
+    for (const char* decoy : {"D", "cd", "pq", "e", "b", "c"}) {
+        make_folder(base + "\\" + decoy);
+        files->save(base + "\\" + decoy + "\\go.bat", "@echo injected> \"" + injected + "\"\r\n");
+        files->save(base + "\\" + decoy + ".bat", "@echo injected> \"" + injected + "\"\r\n");
+    }
+
+    struct Case {
+        std::string folder, parameters, arguments;
+    };
+    // Wine's interpreter expands a percent sign again inside the batch file itself, so what reaches the batch
+    // is compared only where none is passed.
+    const Case cases[] = {
+        {"R&D", R"(-f "a|b<c>d&e")", R"("-f" "a|b<c>d&e")"},
+        {"c^d", "x^y", R"("x^y")"},
+        {"(e)", "(e) )", R"x("(e)" ")")x"},
+        {"p%OS%q", "%OS%", ""},
+        {"x!y;z,w=v", "!OS! ;,=", R"("!OS!" ";,=")"},
+        {"a b&c", "", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = base + "\\" + c.folder;
+        make_folder(folder);
+        files->save(folder + "\\go.bat", "@echo %*> \"" + ran + "\"\r\n");
+        files->remove(ran);
+        ASSERT_TRUE(processes->run(
+            {.program = folder + "\\go.bat", .parameters = c.parameters, .working_folder = base}))
+            << c.folder;
+        ASSERT_TRUE(files->is_file(ran)) << c.folder;
+        if (!c.arguments.empty()) {
+            EXPECT_EQ(files->read_text(ran), c.arguments + "\n") << c.folder;
+        }
+        EXPECT_FALSE(files->is_file(injected)) << c.folder;
+        for (const char* stray : {"c", "d", "e"})
+            EXPECT_FALSE(files->is_file(base + "\\" + stray)) << c.folder << " wrote " << stray;
+    }
+    EXPECT_FALSE(processes->start({.program = base + "\\R&D\\go.bat", .parameters = "\"a\\\"&b\""}));
+
+    auto started = processes->start({.program = base + "\\R&D\\go.bat", .parameters = "fin"});
+    ASSERT_TRUE(started);
+    EXPECT_EQ(wait_for_ended(*processes, *clock, 1), std::vector{started->app});
 }
 
 TEST(WindowsClockTest, TicksNeverGoBack)

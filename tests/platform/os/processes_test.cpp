@@ -1,0 +1,58 @@
+#include "platform/os/processes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace kavel::os {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(CommandLineTest, SplittingGivesBackWhatQuotingPut)
+{
+    const std::vector<std::string> arguments = {
+        "plain",    "with blank",        "",         R"(C:\folder\)", R"(say "hi")",
+        R"(a\\"b)", R"(\\server\share)", "tab\there"};
+    std::string line;
+    for (const std::string& a : arguments)
+        line += (line.empty() ? "" : " ") + os::quoted(a);
+    EXPECT_EQ(split_arguments(line), arguments);
+    EXPECT_THAT(split_arguments("  -f   x\\y  \"in \"\"side\" "), ElementsAre("-f", "x\\y", "in \"side"));
+    EXPECT_TRUE(split_arguments(" \t ").empty());
+}
+
+TEST(CommandLineTest, BatchFilesAreKnownByTheirExtensionInAnyCase)
+{
+    for (const char* name : {"go.bat", R"(C:\R&D\GO.BAT)", "x.Cmd", "go.bat. ", R"("C:\a b\go.cmd")"})
+        EXPECT_TRUE(is_batch_file(name)) << name;
+    for (const char* name : {"go.exe", "bat", "go.batch", "cmd"})
+        EXPECT_FALSE(is_batch_file(name)) << name;
+}
+
+// The interpreter reads no operator between quotes but expands "%NAME%" everywhere: each percent sign is
+// followed by an expansion that gives nothing, so no name can follow it.
+TEST(CommandLineTest, ABatchLineQuotesEveryArgumentAndKeepsPercentSignsFromExpansion)
+{
+    struct Case {
+        std::string_view program, parameters, line;
+    };
+    const Case cases[] = {
+        {R"(C:\R&D\go.bat)", "", R"(""C:\R&D\go.bat"")"},
+        {"go.bat", R"(-f "C:\a (b)\x^y;z,w=v!.txt")", R"(""go.bat" "-f" "C:\a (b)\x^y;z,w=v!.txt"")"},
+        {R"(C:\50%\go.bat)", "%PATH% a|b<c>d&e",
+         R"(""C:\50%%cd:~,%\go.bat" "%%cd:~,%PATH%%cd:~,%" "a|b<c>d&e"")"},
+        {"go.cmd", R"(C:\folder\)", R"(""go.cmd" "C:\folder\"")"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(batch_line(c.program, c.parameters), c.line) << c.program << " " << c.parameters;
+}
+
+TEST(CommandLineTest, ABatchLineIsRefusedForWhatCannotBeQuoted)
+{
+    for (const char* parameters : {R"("say \"hi\"")", "two\r\nlines", "line\nbreak"})
+        EXPECT_FALSE(batch_line("go.bat", parameters)) << parameters;
+    EXPECT_FALSE(batch_line("go\".bat", ""));
+}
+
+} // namespace
+} // namespace kavel::os
