@@ -141,7 +141,13 @@ bool reviens_en_arrière(Consultation& c, EntitéRef e)
     c.mémoire.consultation.fin_de_consultation.retire_tous();
     c.mémoire.assistant.question_à_poser.clear();
     c.mémoire.consultation.question2_tentée.clear();
-    chainage_avant(c);
+    // A call or a return that a rule fired again asked for is carried out first: a question put by the
+    // caller would be left on show, and the shell's dispatch after an answer waits while one is pending.
+    const auto& mc = c.mémoire.consultation;
+    if (!mc.faire_appel_expertise.empty() || !mc.faire_retour_expertise.empty())
+        interprète_cr(c);
+    else
+        chainage_avant(c);
     return true;
 }
 

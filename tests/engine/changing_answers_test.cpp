@@ -250,6 +250,18 @@ TEST_F(ChangingAnswers, ADeductionIsDerivedAgainFromTheAnswerThatStillSupportsIt
     EXPECT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce qu'A ?");
 }
 
+TEST_F(ChangingAnswers, ACallAskedForByWhatIsDerivedAgainIsMade)
+{
+    std::string source(deux_appuis);
+    source += R"(règle("rE",[vr("D")],[as("annexe")]))";
+    démarre(source);
+    transcription({"OUI", "OUI", "OUI"}); // A, then S in the sub-expertise, then B
+    ASSERT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce que C ?");
+    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
+    EXPECT_EQ(c().mémoire.assistant.la_base_courante->nom, "annexe");
+    EXPECT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce que S ?");
+}
+
 TEST_F(ChangingAnswers, CancellationsAskedByAnEntityReportEachWithWhatWentWithIt)
 {
     démarre(R"(
