@@ -176,8 +176,10 @@ proposition("G ?")
 
 TEST_F(ChangingAnswers, WhatTheFileThatChangedAnAnswerSaidBesidesStays)
 {
-    files.add_file("C:\\Kavel\\deux.txt", "A = \"deux\"\r\nW ?\r\n");
-    démarre(R"(
+    // The same file without the change puts the same question.
+    for (const char* fichier : {"A = \"deux\"\r\nW ?\r\n", "W ?\r\n"}) {
+        files.add_file("C:\\Kavel\\deux.txt", fichier);
+        démarre(R"(
 fait(redirection_contradictoire_non_expliquée)
 entité("G","b","i",[])
 entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
@@ -189,8 +191,47 @@ règle("rC",[é("A",sy("un")),vr("C")],[red("deux.txt")])
 règle("rW",[vr("Q")],[vr("W")])
 proposition("G ?")
 )");
-    const std::string t = transcription({"un", "OUI"});
-    EXPECT_EQ(dernière_ligne(t), "? Est-ce que Q ? [OUI|NON]") << "the goal W stays";
+        const std::string t = transcription({"un", "OUI"});
+        EXPECT_EQ(dernière_ligne(t), "? Est-ce que Q ? [OUI|NON]") << fichier;
+        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
+    }
+}
+
+TEST_F(ChangingAnswers, AValueThatAnotherRuleSetStaysWhenARuleConcludingItIsRevised)
+{
+    démarre(R"(
+fait(redirection_contradictoire_non_expliquée)
+entité("G","b","i",[])
+entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("K","b","i",[])
+entité("W","b","a",[])
+règle("rG",[c("A"),vr("C")],[vr("G")])
+règle("rW",[é("A",sy("un"))],[vr("W")])
+règle("rW2",[ic("K")],[vr("W")])
+règle("rC",[vr("C")],[red("deux.txt")])
+proposition("G ?")
+)");
+    transcription({"un", "OUI"});
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=deux", "# C=v", "# G=v", "# W=v"}));
+    EXPECT_EQ(fois(session.sortie, " - W"), 0u);
+}
+
+TEST_F(ChangingAnswers, GoingBackWithNothingAnsweredLeavesWhatTheStartDeduced)
+{
+    démarre(R"(
+fait(réponse_indéterminée_attendue)
+entité("A","b","d",[])
+entité("B","b","d",[])
+entité("K","b","i",[])
+entité("X","b","a",[])
+entité("Y","b","a",[])
+règle("r0",[],[vr("K")])
+règle("r1",[vr("A")],[vr("X")])
+règle("r2",[vr("B")],[vr("Y")])
+)");
+    EXPECT_EQ(transcription({"<"}), ".\n> <\n?? <\n");
+    EXPECT_EQ(connues(), std::vector<std::string>{"# K=v"});
 }
 
 TEST_F(ChangingAnswers, ALaterAnswerOfTheUserStandsAgainstWhatTheChangeNowDeduces)
