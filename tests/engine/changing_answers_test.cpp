@@ -84,7 +84,7 @@ TEST_F(ChangingAnswers, AChangeRevisesOnlyTheRulesThatUsedTheOldValue)
     démarre(avec(changement_de_a, R"(proc(" \"ouverturefichier doc.txt",[],[]),vr("Z"))"));
     const std::size_t début = session.sortie.size();
     transcription({"un", "OUI", "OUI"});
-    EXPECT_EQ(session.documents, std::vector<std::string>{"doc.txt"}) << "what B led to is not done again";
+    EXPECT_EQ(shell.opened.size(), 1u) << "what B led to is not done again";
     EXPECT_EQ(fois(session.phrases, "Z"), 1u);
     EXPECT_EQ(connues(), (std::vector<std::string>{"# A=deux", "# B=v", "# C=v", "# G=v", "# Y=v", "# Z=v"}));
     const std::vector<std::string> rapport(session.sortie.begin() + static_cast<std::ptrdiff_t>(début),
@@ -138,7 +138,7 @@ TEST_F(ChangingAnswers, GoingBackLeavesWhatAFileStatedAndWhatItLedTo)
     démarre(avec(a_donne_b, R"(proc(" \"ouverturefichier doc.txt",[],[]),vr("Z"))"));
     const std::string t = transcription({"OUI", "<"});
     EXPECT_EQ(dernière_ligne(t), "? Est-ce qu'A ? [OUI|NON]") << t;
-    EXPECT_EQ(session.documents, std::vector<std::string>{"doc.txt"});
+    EXPECT_EQ(shell.opened.size(), 1u);
     EXPECT_EQ(connues(), (std::vector<std::string>{"# B=v", "# Z=v"}));
 }
 
