@@ -12,23 +12,12 @@
 
 namespace kavel::engine {
 
-/// The consultation as it stood just before the user answered: what taking that answer back returns to.
-struct Reprise {
-    Affectation réponse;
-    std::vector<Compteurs> compteurs;
-    FaitsConsultation mémoire;
-    facts::Table<Nommé> déduc;
-    /// Given to a question, rather than set by a proposition or a change of answers.
-    bool question = true;
-};
-
 /// What a sub-expertise call keeps of its caller, to come back to it exactly as it was.
 struct ContexteAppelant {
     KnowledgeBase base;
     FaitsConsultation mémoire;
     BaseCourante courante;
     std::optional<std::string> nom_du_se;
-    std::vector<Reprise> reprises;
 };
 
 /// The engine of one program: its host, the shared fact sections and the open knowledge base. It lives as
@@ -42,8 +31,6 @@ struct Consultation {
     Mémoire mémoire;
     Messages messages; ///< `faits_messages`.
     std::optional<KnowledgeBase> base;
-    /// One per answer of the user to the open base, in the order given.
-    std::vector<Reprise> reprises;
     /// The callers of the running sub-expertise, the newest last.
     std::vector<ContexteAppelant> appelants;
 

@@ -39,21 +39,27 @@ void chainage_avant_pur_simple(Consultation& c);
 /// Records a known value (the shell's answers come with origin `i` and source `ref_bidon`).
 void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source);
 
-/// Takes back the user's answer for the entity with all that was derived from it: the consultation returns
-/// to where it stood before that answer and the user's later answers are given again. False when the user
-/// has not answered the entity; the contradictions about it are forgotten all the same.
+/// Takes back the user's answer for the entity with all that was deduced from it: the rules that used it are
+/// revised and what they concluded is cancelled in its turn. A value that the system set stays, but what it
+/// led to is revised the same way. False when the entity has neither; the contradictions about it are
+/// forgotten all the same.
 bool annulation(Consultation& c, EntitéRef e);
 
-/// The shell's going back over the answer of an entity: takes it back with `annulation`, then lets the
-/// consultation go on, which puts the question again. False, with nothing changed, when there was no answer.
+/// The shell's going back over the answer of an entity: takes it back with `annulation`, derives again from
+/// the known values what lost its value, then lets the consultation go on, which puts the question again.
+/// False, with nothing changed, when there was no answer.
 bool reviens_en_arrière(Consultation& c, EntitéRef e);
+
+/// Records that the user has just answered the entity: it goes first in `dernière_réponse_pour`.
+void retient_la_réponse(Consultation& c, EntitéRef e);
+
+/// Going back: takes the answers of `dernière_réponse_pour` out, most recent first, until one of them can be
+/// taken back by `reviens_en_arrière`. False when none could.
+bool reviens_sur_la_dernière_réponse(Consultation& c);
 
 /// Carries out the restart that a conclusion asked for; the program calls it when no step of the engine is
 /// under way. False when none was asked, or when the restart failed.
 bool réinitialisation_différée(Consultation& c);
-
-/// The entities that the user has answered in the open base, in the order of the answers.
-std::vector<EntitéRef> réponses_données(const Consultation& c);
 
 } // namespace kavel::engine
 

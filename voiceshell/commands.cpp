@@ -86,7 +86,7 @@ Issue Coquille::traite_log_reconnu(std::string_view phrase, bool de_l_utilisateu
             m.consultation.fin_de_consultation_provoquée.retire_tous();
             m.consultation.interruption_utilisateur.retire_tous();
             m_moteur.insère_réponse(m_consultation, *e, engine::Valeur::v());
-            dernière_question_posée = *e;
+            m.consultation.dernière_question_posée = *e;
             m_moteur.chainage_avant_pur_simple(m_consultation);
             return tente_interprète_cr() ? Issue::prise : Issue::échec;
         }
@@ -346,9 +346,9 @@ Issue Coquille::phrase_de_dialogue(std::string_view phrase)
     }
     if (m_vocabulaire.est(catégorie::dialogue, "Annule ma réponse", phrase)) {
         stop("29a");
-        if (std::optional<std::string> nom = dernière_question_posée
-                                                 ? engine::trouve_e(m_consultation, *dernière_question_posée)
-                                                 : std::nullopt) {
+        const auto& dernière = mémoire().consultation.dernière_question_posée;
+        if (std::optional<std::string> nom =
+                dernière ? engine::trouve_e(m_consultation, *dernière) : std::nullopt) {
             trace("annule réponse " + *nom);
             return Issue::prise;
         }

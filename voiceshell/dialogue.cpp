@@ -1,5 +1,7 @@
 #include "voiceshell/shell.h"
 
+#include "engine/engine.h"
+
 #include "platform/facts/fact_text.h"
 #include "platform/text/runtime_error.h"
 #include "voiceshell/words.h"
@@ -71,8 +73,6 @@ bool Coquille::application_sel(std::string_view ligne)
 {
     attente_ouinon_commande_kavel.clear();
     numéro_phrase_kavellis.reset();
-    dernière_réponse_pour.clear();
-    dernière_question_posée.reset();
     m_parole.wav_différés.clear();
 
     std::string chemin(ligne);
@@ -106,14 +106,12 @@ bool Coquille::réponse_donnée_control()
     const engine::EntitéRef entité = q->entité;
     const engine::Valeur valeur = q->réponse;
     m_moteur.insère_réponse(m_consultation, entité, valeur);
-    dernière_question_posée = entité;
+    mémoire().consultation.dernière_question_posée = entité;
     la_trace("INS BASE");
     trace("RET QAP6");
     mémoire().assistant.question_à_poser.clear();
     mémoire().consultation.question_posée.clear();
-    std::erase(dernière_réponse_pour, entité);
-    trace("asserta dernière_réponse_pour " + std::to_string(entité.number()));
-    dernière_réponse_pour.push_front(entité);
+    engine::retient_la_réponse(m_consultation, entité);
     m_moteur.chainage_avant_pur_simple(m_consultation);
     return tente_interprète_cr();
 }

@@ -54,9 +54,9 @@ void Nuba::chainage_avant(engine::Consultation& c)
     étape(c, [&] { engine::chainage_avant(c); });
 }
 
-bool Nuba::annulation(engine::Consultation& c, engine::EntitéRef e)
+bool Nuba::reviens_en_arrière(engine::Consultation& c, engine::EntitéRef e)
 {
-    return étape(c, [&] { return engine::annulation(c, e); });
+    return étape(c, [&] { return engine::reviens_en_arrière(c, e); });
 }
 
 void Nuba::run_fermeture(engine::Consultation& c)

@@ -21,8 +21,9 @@ public:
     virtual void insère_réponse(engine::Consultation& c, engine::EntitéRef e, const engine::Valeur& v) = 0;
     virtual void chainage_avant_pur_simple(engine::Consultation& c) = 0;
     virtual void chainage_avant(engine::Consultation& c) = 0;
-    /// Takes back the answer of the entity and all that followed from it; false when there was none.
-    virtual bool annulation(engine::Consultation& c, engine::EntitéRef e) = 0;
+    /// Takes back the answer of the entity and all that followed from it, then lets the consultation go on;
+    /// false, with nothing changed, when there was none.
+    virtual bool reviens_en_arrière(engine::Consultation& c, engine::EntitéRef e) = 0;
     virtual void run_fermeture(engine::Consultation& c) = 0;
     /// A numbered text of the messages.
     virtual std::optional<std::string> message(engine::Consultation& c, int numéro) = 0;
@@ -38,7 +39,7 @@ public:
     void insère_réponse(engine::Consultation& c, engine::EntitéRef e, const engine::Valeur& v) override;
     void chainage_avant_pur_simple(engine::Consultation& c) override;
     void chainage_avant(engine::Consultation& c) override;
-    bool annulation(engine::Consultation& c, engine::EntitéRef e) override;
+    bool reviens_en_arrière(engine::Consultation& c, engine::EntitéRef e) override;
     void run_fermeture(engine::Consultation& c) override;
     std::optional<std::string> message(engine::Consultation& c, int numéro) override;
     std::optional<std::string> correspondance(engine::Consultation& c, const engine::Connue& b) override;

@@ -157,17 +157,11 @@ Issue Coquille::reconnu1(std::string_view phrase, Origine origine, bool par_num�
             return m_parole.synthétiser(*dernière) ? Issue::prise : Issue::échec;
     }
     if (m_vocabulaire.est(catégorie::dialogue, "Reviens en arrière", phrase)) {
-        while (!dernière_réponse_pour.empty()) {
-            const engine::EntitéRef e = dernière_réponse_pour.front();
-            dernière_réponse_pour.pop_front();
+        // The answers of the base that runs: a sub-expertise's own went with it, the caller's came back.
+        while (const auto e = m.consultation.dernière_réponse_pour.retract_first()) {
             m_parole.stop_speech("440");
-            m.consultation.entité_déjà_annulée.clear();
-            if (!m_moteur.annulation(m_consultation, e))
+            if (!m_moteur.reviens_en_arrière(m_consultation, e->entité))
                 continue;
-            mémoire().consultation.fin_de_consultation.retire_tous();
-            mémoire().assistant.question_à_poser.clear();
-            mémoire().consultation.question2_tentée.clear();
-            m_moteur.chainage_avant(m_consultation);
             scrute_asreval();
             return Issue::prise;
         }

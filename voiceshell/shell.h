@@ -318,8 +318,6 @@ public:
     /// Commands that wait for a yes or a no, oldest first.
     std::deque<std::string> attente_ouinon_commande_kavel;
     /// The entities answered so far, most recent first.
-    std::deque<engine::EntitéRef> dernière_réponse_pour;
-    std::optional<engine::EntitéRef> dernière_question_posée;
     /// A list to read aloud, asked for by a command.
     struct ListeDemandée {
         std::string liste;

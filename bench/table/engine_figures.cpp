@@ -200,13 +200,13 @@ std::vector<Figure> figures_du_moteur()
                          p->session.répond("OUI");
                          m.réussi &= p->session.valeurs_connues().size() >= n;
                      },
-                     [&] { m.réussi &= engine::annulation(p->session.consultation, p->entité("Q0")); });
+                     [&] { m.réussi &= engine::reviens_sur_la_dernière_réponse(p->session.consultation); });
                  m.réussi &= p->session.valeurs_connues().size() < 3;
                  return m;
              };
          },
          .secondes_max = 0.050,
-         .croissance_max = 15});
+         .croissance_max = 12});
     f.push_back({.nom = "a goal that many rules deep, to its question",
                  .taille = 5'000,
                  .prépare = [](std::size_t n) -> Préparée {

@@ -38,7 +38,6 @@ bool démarre_application(Consultation& c, const std::string& nom, const std::st
     c.mémoire.dialogue = FaitsDialogue{};
     c.messages.clear();
     c.mémoire.consultation.nom_du_se = " K.V";
-    c.reprises.clear();
     c.hôte.la_trace("14");
     if (!run(c))
         return false;

@@ -102,10 +102,8 @@ bool appel_expertise(Consultation& c, const std::string& nom)
     }
     c.mémoire.réserve.expertise_appelante.prepend({fichier_de(appelante.chemin)});
     const std::optional<std::string> nom_du_se = c.mémoire.consultation.nom_du_se;
-    ContexteAppelant contexte{std::move(*c.base), std::move(c.mémoire.consultation), appelante, nom_du_se,
-                              std::move(c.reprises)};
+    ContexteAppelant contexte{std::move(*c.base), std::move(c.mémoire.consultation), appelante, nom_du_se};
     c.appelants.push_back(std::move(contexte));
-    c.reprises.clear();
     c.base.reset();
     ++c.génération;
     c.mémoire.consultation = FaitsConsultation{};
@@ -138,7 +136,6 @@ bool retour_expertise(Consultation& c, const std::string& nom)
     c.mémoire.consultation = std::move(contexte.mémoire);
     c.mémoire.consultation.nom_du_se = contexte.nom_du_se;
     c.mémoire.assistant.la_base_courante = contexte.courante;
-    c.reprises = std::move(contexte.reprises);
     auto& mc = c.mémoire.consultation;
     if (c.appelants.empty())
         mc.on_est_dans_la_sous_expertise.retire_tous();

@@ -17,6 +17,10 @@ enum class Mode : std::uint8_t {
 
 // Rule states and counts.
 void donne_état(Consultation& c, RègleRef r);
+/// The category of a rule whose second count of unknowns is `inconnues_dm`, measured against `total` less
+/// the entities that do not count for it.
+std::int32_t catégorie_sans_inconnu(Consultation& c, RègleRef r, std::int32_t inconnues_dm,
+                                    std::int32_t total);
 void décrémente_inconnues(Consultation& c, EntitéRef e, bool décr);
 void décrémente_inconnues_et_candidature_diff(Consultation& c, EntitéRef e, const Valeur& symbole);
 void règle_tirée(Consultation& c, RègleRef r);

@@ -19,19 +19,6 @@ bool déjà_abaissée(const Consultation& c, EntitéRef e, RègleRef r)
     return c.mémoire.consultation.dic.first_with(EntitéRègle{e, r}.key()) != nullptr;
 }
 
-std::int32_t catégorie_sans_inconnu(Consultation& c, RègleRef r, std::int32_t inconnues_dm,
-                                    std::int32_t total)
-{
-    if (const Exemptées* ndi = c.mémoire.consultation.ndi.first_with(r))
-        total -= ndi->nombre;
-    // Counts that the base cannot give; noted, and the rule is not offered.
-    if (total == -1)
-        c.hôte.écrire_wnd("catég -1a", ref_bidon);
-    else if (inconnues_dm == -1)
-        c.hôte.écrire_wnd("catég -1b", ref_bidon);
-    return catégorie(inconnues_dm, total);
-}
-
 void retire_sélections(Consultation& c, RègleRef r)
 {
     auto& select = c.mémoire.consultation.select;
@@ -78,6 +65,19 @@ void candidature_inc(Consultation& c, EntitéRef e, std::size_t depuis)
 }
 
 } // namespace
+
+std::int32_t catégorie_sans_inconnu(Consultation& c, RègleRef r, std::int32_t inconnues_dm,
+                                    std::int32_t total)
+{
+    if (const Exemptées* ndi = c.mémoire.consultation.ndi.first_with(r))
+        total -= ndi->nombre;
+    // Counts that the base cannot give; noted, and the rule is not offered.
+    if (total == -1)
+        c.hôte.écrire_wnd("catég -1a", ref_bidon);
+    else if (inconnues_dm == -1)
+        c.hôte.écrire_wnd("catég -1b", ref_bidon);
+    return catégorie(inconnues_dm, total);
+}
 
 void donne_état(Consultation& c, RègleRef r)
 {

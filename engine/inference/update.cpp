@@ -252,47 +252,16 @@ void insère_base0(Consultation& c, EntitéRef e, const Valeur& valeur, Origine 
     insère_base1(c, e, valeur, origine, source, true);
 }
 
-/// Inserts a value of the user's origin, keeping the consultation as it was before it, to come back to it.
-template<class Insertion>
-void avec_reprise(Consultation& c, EntitéRef e, const Valeur& valeur, bool question, Insertion insertion)
-{
-    Reprise reprise{{e, valeur},
-                    c.base->tous_les_compteurs(),
-                    c.mémoire.consultation,
-                    c.mémoire.assistant.déduc,
-                    question};
-    const auto génération = c.génération;
-    const std::size_t rang = c.reprises.size();
-    insertion();
-    if (!même_base(c, génération))
-        return;
-    const Connue* connue = trouve_base(c, e);
-    const bool déjà =
-        std::ranges::any_of(c.reprises, [&](const Reprise& r) { return r.réponse.entité == e; });
-    if (connue != nullptr && connue->origine == Origine::i && !déjà)
-        c.reprises.insert(c.reprises.begin() + static_cast<std::ptrdiff_t>(std::min(rang, c.reprises.size())),
-                          std::move(reprise));
-}
-
 } // namespace
 
 void maj_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source)
 {
-    if (origine != Origine::i || !c.base || !c.base->holds(e)) {
-        maj_base0(c, e, valeur, origine, source);
-        return;
-    }
-    // Set by a proposition or by a change of answers: it can be taken back like an answer.
-    avec_reprise(c, e, valeur, false, [&] { maj_base0(c, e, valeur, origine, source); });
+    maj_base0(c, e, valeur, origine, source);
 }
 
 void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source)
 {
-    if (origine != Origine::i || !c.base || !c.base->holds(e)) {
-        insère_base0(c, e, valeur, origine, source);
-        return;
-    }
-    avec_reprise(c, e, valeur, true, [&] { insère_base0(c, e, valeur, origine, source); });
+    insère_base0(c, e, valeur, origine, source);
 }
 
 /// When the differences leave one possible value, it is deduced by elimination.

@@ -50,6 +50,15 @@ struct Différence {
     bool operator==(const Différence&) const = default;
 };
 
+/// `ds_ann`: a difference that the revision of answers took back.
+struct DifférenceRetirée {
+    EntitéRef entité;
+    Valeur valeur;
+
+    EntitéRef key() const { return entité; }
+    bool operator==(const DifférenceRetirée&) const = default;
+};
+
 /// One side of a `contradiction`.
 struct Témoin {
     Valeur valeur;
@@ -253,6 +262,19 @@ struct FaitsConsultation {
     facts::Table<SurEntité> entité_déjà_annulée;
     /// Lost their value when answers were changed; derived again from the known values alone.
     facts::Table<SurEntité> entité_arrière_pur_réserve;
+
+    // One revision of answers: what it has still to cancel and what it has done.
+    /// `entité_à_annuler`: an entity to cancel with the rule that concluded it, first in, first out.
+    facts::Table<EntitéRègle> entité_à_annuler;
+    /// `ds_ann`: differences withdrawn by the revision, whose rules still wait for their counts.
+    facts::Table<DifférenceRetirée> ds_ann;
+    Drapeau d_retiré;         ///< The value being withdrawn was deduced by elimination.
+    Drapeau début_annulation; ///< A report of cancelled values has begun.
+
+    // The answers that going back takes back, kept by the shell.
+    /// `dernière_réponse_pour`: the entities answered, most recent first, one fact each.
+    facts::Table<SurEntité> dernière_réponse_pour;
+    std::optional<EntitéRef> dernière_question_posée;
 
     // Saved with the base, read as they are.
     facts::Table<EntitéRègle> i;

@@ -12,8 +12,10 @@ bool réponse_donnée(Consultation& c, const Valeur& réponse)
     question.réponse = réponse;
     posées.replace(posées.first_id(), question);
     insère_base(c, question.entité, réponse, Origine::i, ref_bidon);
+    c.mémoire.consultation.dernière_question_posée = question.entité;
     c.mémoire.assistant.question_à_poser.clear();
     posées.clear();
+    retient_la_réponse(c, question.entité);
     chainage_avant_pur_simple(c);
     tente_interprète_cr(c);
     return true;

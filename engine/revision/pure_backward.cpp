@@ -66,7 +66,8 @@ void chainage_arrière_pur_partiel(Consultation& c)
         if (!même_base(c, génération))
             return;
         chainage_arrière_pur(c, e->entité);
-        réserve.retract_all([&](const SurEntité& f) { return f.entité == e->entité; });
+        while (!réserve.ids_with(e->entité).empty())
+            réserve.retract(réserve.ids_with(e->entité).front());
     }
     if (même_base(c, génération))
         chainage_avant_pur(c);

@@ -214,6 +214,48 @@ def test_a_sub_expertise_asks_its_questions_and_hands_back(product):
     product.take_screenshot().rename(product.folder.parent / "sous-expertise.png")
 
 
+# The answer to A states B through a file; B calls a sub-expertise, which asks S and hands back.
+CALLER = """
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("D","b","d",[contrainte(d(ind))])
+règle("rA",[vr("A")],[red("b.txt")])
+règle("rB",[vr("B")],[as("annexe")])
+règle("rG",[c("A"),c("D")],[vr("G")])
+proposition("G ?")
+"""
+CALLED = """
+entité("H","b","i",[])
+entité("S","b","d",[contrainte(d(ind))])
+règle("rS",[vr("S")],[vr("H"),rs("")])
+règle("rS2",[fo("S")],[vr("H"),rs("")])
+proposition("H ?")
+"""
+
+
+def test_going_back_after_a_sub_expertise_takes_back_the_callers_answer(product):
+    compile_base(product, "annexe", CALLED)
+    product.file("b.txt").write_bytes(b"B\r\n")
+    start_with_base(product, "rappel", CALLER)
+    bubble = Bubble(product)
+    harness.wait_for(lambda: on_show(product) == "Est-ce qu'A ?", "the caller's question")
+    bubble.click_answer(0, 2)  # OUI: the file states B, whose rule calls the sub-expertise
+    harness.wait_for(lambda: on_show(product) == "Est-ce que S ?", "the sub-expertise's question")
+    bubble.click_answer(0, 2)
+    harness.wait_for(lambda: on_show(product) == "Est-ce que D ?", "the caller's next question")
+
+    # The sub-expertise's answer went with it: going back takes back A, and B, which the file stated, stays.
+    say(product, "reviens en arriere")
+    harness.wait_for(lambda: spoken(product).count("Est-ce qu'A ?") == 2, "the caller's question again")
+    assert on_show(product) == "Est-ce qu'A ?"
+    bubble.click_answer(0, 2)
+    harness.wait_for(lambda: on_show(product) == "Est-ce que D ?", "the consultation to go on")
+    assert spoken(product).count("Est-ce que S ?") == 1, "the sub-expertise is not called again"
+    assert sum(line.startswith("asserta dernière_réponse_pour ") for line in trace(product)) == 3
+    product.take_screenshot().rename(product.folder.parent / "retour-apres-sous-expertise.png")
+
+
 # Bases whose first question comes after a number of red lines, one per deduction.
 def tall_base(deductions):
     lines = ['entité("fin","b","i",[])',

@@ -12,6 +12,19 @@
 
 namespace kavel::testing {
 
+/// The texts that the revision of answers writes and explains with.
+constexpr std::string_view messages_de_révision = R"(wxy(40,"Vous aviez répondu :",0)
+wxy(41,"Vous répondez maintenant :",0)
+wxy(42,"Valeur établie par le raisonnement.",0)
+wxy(43,"Revenez sur les réponses",0)
+wxy(44,"dont elle a été déduite,",0)
+wxy(45,"puis donnez-en d'autres.",0)
+wxy(46,"Aucune réponse modifiée.",0)
+wxy(47,"Modification de vos réponses :",0)
+wxy(112,"Explication :",0)
+wxy(171,"vient du dehors.",0)
+)";
+
 /// A consultation of a base given in source form, in the program folder C:\Kavel of fake drives.
 class Consultation : public ::testing::Test {
 protected:

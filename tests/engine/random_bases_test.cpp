@@ -117,9 +117,8 @@ TEST_F(RandomBases, DeduceWhatANaiveEvaluatorDeducesFromTheSameAnswers)
     }
 }
 
-/// Answers each question as `réponses` says until the consultation asks nothing more; gives the known values,
-/// sorted.
-std::vector<std::string> jusquau_bout(kvtool::Session& session, const std::map<int, bool>& réponses)
+/// Answers each question as `réponses` says until the consultation asks nothing more.
+void jusquau_bout(kvtool::Session& session, const std::map<int, bool>& réponses)
 {
     auto& posées = session.consultation.mémoire.consultation.question_posée;
     for (int tour = 0; tour < 100 && !posées.empty(); ++tour) {
@@ -127,12 +126,9 @@ std::vector<std::string> jusquau_bout(kvtool::Session& session, const std::map<i
         if (!session.répond(réponses.at(e) ? "OUI" : "NON"))
             break;
     }
-    auto connues = session.valeurs_connues();
-    std::ranges::sort(connues);
-    return connues;
 }
 
-TEST_F(RandomBases, GoingBackAndAnsweringDifferentlyEndsAsTheSecondAnswerAtOnce)
+TEST_F(RandomBases, GoingBackAndAnsweringDifferentlyLeavesWhatTheAnswersGivenImply)
 {
     std::mt19937 hasard(4);
     int revenus = 0;
@@ -154,14 +150,24 @@ TEST_F(RandomBases, GoingBackAndAnsweringDifferentlyEndsAsTheSecondAnswerAtOnce)
             continue;
         ASSERT_EQ(transcription({"<"}).find("??"), std::string::npos) << aléatoire.source();
         ASSERT_FALSE(posées.empty()) << aléatoire.source();
-        ASSERT_EQ(static_cast<int>(posées.first()->entité.rank()), question) << aléatoire.source();
+        // The goals that the answer had settled come back after the others, so another question may come
+        // first; the answer itself is gone.
+        ASSERT_EQ(c().mémoire.consultation.b.count(
+                      [&](const engine::Connue& b) { return static_cast<int>(b.entité.rank()) == question; }),
+                  0u)
+            << aléatoire.source();
         std::map<int, bool> secondes = premières;
         secondes[question] = !premières[question];
-        const auto revenu = jusquau_bout(session, secondes);
+        jusquau_bout(session, secondes);
         ++revenus;
 
-        démarre(aléatoire.source());
-        EXPECT_EQ(revenu, jusquau_bout(session, secondes)) << aléatoire.source();
+        // Every deduction that the answers now given support is there, and no other: nothing of the answer
+        // taken back is left, and nothing that other answers support was lost.
+        std::map<int, bool> données, déduites;
+        for (const engine::Connue& b : c().mémoire.consultation.b)
+            (b.origine == engine::Origine::i ? données : déduites)[static_cast<int>(b.entité.rank())] =
+                b.valeur.is(engine::Forme::v);
+        EXPECT_EQ(déduites, aléatoire.déductions(données)) << aléatoire.source();
     }
     EXPECT_GT(revenus, 100);
 }

@@ -15,17 +15,7 @@ protected:
     Revision()
     {
         files.add_file("C:\\Kavel\\kv.trd",
-                       std::string(messages_de_test) + R"(wxy(40,"Vous aviez répondu :",0)
-wxy(41,"Vous répondez maintenant :",0)
-wxy(42,"Valeur établie par le raisonnement.",0)
-wxy(43,"Revenez sur les réponses",0)
-wxy(44,"dont elle a été déduite,",0)
-wxy(45,"puis donnez-en d'autres.",0)
-wxy(46,"Aucune réponse modifiée.",0)
-wxy(47,"Modification de vos réponses :",0)
-wxy(112,"Explication :",0)
-wxy(171,"vient du dehors.",0)
-)");
+                       std::string(messages_de_test) + std::string(messages_de_révision));
     }
 };
 
@@ -178,7 +168,8 @@ TEST_F(Revision, AValueSetByAPropositionIsTakenBackWithWhatItLedTo)
     engine::chainage_avant_pur_simple(c());
     const auto a = entité("a"), z = entité("z");
     ASSERT_NE(c().mémoire.consultation.b.first_with(z), nullptr);
-    EXPECT_TRUE(engine::réponses_données(c()).empty()) << "going back walks the answers to questions only";
+    EXPECT_TRUE(c().mémoire.consultation.dernière_réponse_pour.empty())
+        << "going back walks the answers to questions only";
     ASSERT_TRUE(engine::annulation(c(), a));
     EXPECT_EQ(c().mémoire.consultation.b.first_with(a), nullptr);
     EXPECT_EQ(c().mémoire.consultation.b.first_with(z), nullptr);

@@ -43,7 +43,8 @@ TEST_F(Dialogue, YesNoQuestionIsSpokenShownAndAnsweredByClick)
     EXPECT_EQ(banc.scénario.réponses.back(),
               (Réponse{Scénario::entité(1), Valeur::sy(Scénario::symbole(11))}));
     EXPECT_EQ(banc.question(), "");
-    EXPECT_THAT(banc.coquille.dernière_réponse_pour, ElementsAre(Scénario::entité(1), Scénario::entité(0)));
+    EXPECT_THAT(banc.coquille.mémoire().consultation.dernière_réponse_pour.all(),
+                ElementsAre(engine::SurEntité{Scénario::entité(1)}, engine::SurEntité{Scénario::entité(0)}));
     EXPECT_THAT(banc.traces,
                 IsSupersetOf({std::string("RET QAP6"), "asserta dernière_réponse_pour " +
                                                            std::to_string(Scénario::entité(1).number())}));
@@ -175,7 +176,7 @@ TEST_F(Dialogue, GoingBackCancelsTheLatestAnswerThatCanBe)
     EXPECT_EQ(banc.question(), "C ?");
     EXPECT_EQ(banc.coquille.interprète("Reviens en arrière", Origine::parole), Issue::prise);
     EXPECT_EQ(banc.question(), "A ?");
-    EXPECT_TRUE(banc.coquille.dernière_réponse_pour.empty());
+    EXPECT_TRUE(banc.coquille.mémoire().consultation.dernière_réponse_pour.empty());
     EXPECT_EQ(banc.scénario.réponses.size(), 1u);
     // Nothing left to take back: not a command of its own either.
     EXPECT_EQ(banc.coquille.interprète("Reviens en arrière", Origine::parole), Issue::inconnue);

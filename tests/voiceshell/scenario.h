@@ -74,11 +74,14 @@ public:
             c.mémoire.consultation.faire_appel_expertise.append({appel_après_réponse});
     }
     void chainage_avant(engine::Consultation& c) override { interprète_cr(c); }
-    bool annulation(engine::Consultation&, engine::EntitéRef e) override
+    bool reviens_en_arrière(engine::Consultation& c, engine::EntitéRef e) override
     {
-        return std::erase_if(réponses, [&](const Réponse& r) {
-                   return r.entité == e && !r.valeur.is(engine::Forme::ind);
-               }) > 0;
+        if (std::erase_if(réponses, [&](const Réponse& r) {
+                return r.entité == e && !r.valeur.is(engine::Forme::ind);
+            }) == 0)
+            return false;
+        interprète_cr(c);
+        return true;
     }
     void run_fermeture(engine::Consultation& c) override { c.mémoire.consultation.dbo_ouvert.retire_tous(); }
     std::optional<std::string> message(engine::Consultation&, int numéro) override
@@ -150,9 +153,9 @@ public:
     }
 };
 
-/// A shell with a small vocabulary, on a written consultation.
+/// A shell with a small vocabulary, on a written consultation or on the engine given.
 struct Banc {
-    Banc()
+    explicit Banc(Moteur* moteur = nullptr) : coquille{système, écran, moteur ? *moteur : scénario}
     {
         for (auto [cat, clé, phrase, confirmation, commande] :
              std::initializer_list<std::array<const char*, 5>>{
@@ -212,7 +215,7 @@ struct Banc {
     ÉcranNoté écran;
     Scénario scénario;
     Mesure6 mesure;
-    Coquille coquille{système, écran, scénario};
+    Coquille coquille;
 };
 
 } // namespace kavel::voiceshell

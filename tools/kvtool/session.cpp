@@ -91,13 +91,7 @@ bool Session::répond(std::string_view réponse)
 
 bool Session::revient()
 {
-    const std::vector<EntitéRef> réponses = réponses_données(consultation);
-    for (auto e = réponses.rbegin(); e != réponses.rend(); ++e)
-        if (reviens_en_arrière(consultation, *e)) {
-            déductions_vues_ = consultation.mémoire.assistant.déduc.size();
-            return true;
-        }
-    return false;
+    return reviens_sur_la_dernière_réponse(consultation);
 }
 
 std::vector<std::string> Session::valeurs_connues()

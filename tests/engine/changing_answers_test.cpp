@@ -1,0 +1,428 @@
+#include "tests/engine/engine_fixture.h"
+
+#include "engine/engine.h"
+
+#include <algorithm>
+
+// Going back and changing answers revise only the rules that used what changed: what other answers led to
+// is neither withdrawn nor done again, and what the user said himself stays his.
+
+namespace kavel::testing {
+namespace {
+
+using engine::Valeur;
+
+class ChangingAnswers : public Consultation {
+protected:
+    ChangingAnswers()
+    {
+        files.add_file("C:\\Kavel\\kv.trd",
+                       std::string(messages_de_test) + std::string(messages_de_révision));
+        files.add_file("C:\\Kavel\\annexe.kv", base_file(R"(
+entité("H","b","i",[])
+entité("S","b","d",[contrainte(d(ind))])
+entité("T","b","a",[])
+règle("rS",[vr("S")],[vr("T"),vr("H"),rs("")])
+règle("rS2",[fo("S")],[vr("H"),rs("")])
+proposition("H ?")
+)"));
+        files.add_file("C:\\Kavel\\deux.txt", "A = \"deux\"\r\n");
+    }
+
+    std::vector<std::string> connues()
+    {
+        auto v = session.valeurs_connues();
+        std::ranges::sort(v);
+        return v;
+    }
+    std::size_t fois(const std::vector<std::string>& lignes, std::string_view ligne)
+    {
+        return static_cast<std::size_t>(std::ranges::count(lignes, ligne));
+    }
+    std::size_t fois(const std::string& texte, std::string_view morceau)
+    {
+        std::size_t n = 0;
+        for (std::size_t p = texte.find(morceau); p != std::string::npos; p = texte.find(morceau, p + 1))
+            ++n;
+        return n;
+    }
+    /// The last thing that the transcription shows: a question, or "." when nothing is asked.
+    static std::string dernière_ligne(const std::string& t)
+    {
+        const std::size_t fin = t.find_last_not_of('\n');
+        return t.substr(t.find_last_of('\n', fin) + 1, fin - t.find_last_of('\n', fin));
+    }
+};
+
+// A: un or deux; the answer to C reads a file that changes A to deux.
+constexpr std::string_view changement_de_a = R"(
+fait(redirection_contradictoire_non_expliquée)
+entité("G","b","i",[])
+entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("X","b","a",[])
+entité("Y","b","a",[])
+entité("Z","b","a",[])
+règle("rG",[c("A"),vr("B"),vr("C")],[vr("G")])
+règle("rA1",[é("A",sy("un"))],[vr("X")])
+règle("rA2",[é("A",sy("deux"))],[vr("Y")])
+règle("rB",[vr("B")],[CONCLUSION_B])
+règle("rC",[vr("C")],[red("deux.txt")])
+proposition("G ?")
+)";
+
+std::string avec(std::string_view source, std::string_view conclusion)
+{
+    std::string s(source);
+    s.replace(s.find("CONCLUSION_B"), 12, conclusion);
+    return s;
+}
+
+TEST_F(ChangingAnswers, AChangeRevisesOnlyTheRulesThatUsedTheOldValue)
+{
+    démarre(avec(changement_de_a, R"(proc(" \"ouverturefichier doc.txt",[],[]),vr("Z"))"));
+    const std::size_t début = session.sortie.size();
+    transcription({"un", "OUI", "OUI"});
+    EXPECT_EQ(shell.opened.size(), 1u) << "what B led to is not done again";
+    EXPECT_EQ(fois(session.phrases, "Z"), 1u);
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=deux", "# B=v", "# C=v", "# G=v", "# Y=v", "# Z=v"}));
+    const std::vector<std::string> rapport(session.sortie.begin() + static_cast<std::ptrdiff_t>(début),
+                                           session.sortie.end());
+    const std::vector<std::string> attendu{"Modification de vos réponses :",
+                                           "Vous aviez répondu :",
+                                           "  A=un",
+                                           "Vous répondez maintenant :",
+                                           "  A=deux",
+                                           " - X"};
+    EXPECT_TRUE(std::ranges::search(rapport, attendu)) << ::testing::PrintToString(rapport);
+}
+
+TEST_F(ChangingAnswers, ASubExpertiseCalledByAnotherAnswerIsNotCalledAgain)
+{
+    // Its return held a value for itself: a second call would start with its goal known and never return.
+    files.add_file("C:\\Kavel\\annexe.kv", base_file(R"(
+entité("H","b","i",[])
+entité("S","b","d",[contrainte(d(ind))])
+entité("T","b","a",[])
+règle("rS",[vr("S")],[vr("T"),rs("")])
+règle("rS2",[fo("S")],[rs("")])
+proposition("H ?")
+règle("rH",[c("S")],[vr("H")])
+)"));
+    démarre(avec(changement_de_a, R"(as("annexe"))"));
+    const std::string t = transcription({"un", "OUI", "OUI", "OUI"});
+    EXPECT_EQ(fois(t, "Est-ce que S ?"), 1u) << t;
+    EXPECT_EQ(dernière_ligne(t), ".") << t;
+    EXPECT_EQ(c().mémoire.assistant.la_base_courante->nom, "test");
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=deux", "# B=v", "# C=v", "# G=v", "# Y=v"}));
+}
+
+// A's rule reads a file that states B; B's rule has a side effect.
+constexpr std::string_view a_donne_b = R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("D","b","d",[contrainte(d(ind))])
+entité("Z","b","a",[])
+règle("rA",[vr("A")],[red("b.txt")])
+règle("rB",[vr("B")],[CONCLUSION_B])
+règle("rG",[vr("A"),vr("D")],[vr("G")])
+règle("rG2",[fo("A")],[vr("G")])
+proposition("G ?")
+)";
+
+TEST_F(ChangingAnswers, GoingBackLeavesWhatAFileStatedAndWhatItLedTo)
+{
+    files.add_file("C:\\Kavel\\b.txt", "B\r\n");
+    démarre(avec(a_donne_b, R"(proc(" \"ouverturefichier doc.txt",[],[]),vr("Z"))"));
+    const std::string t = transcription({"OUI", "<"});
+    EXPECT_EQ(dernière_ligne(t), "? Est-ce qu'A ? [OUI|NON]") << t;
+    EXPECT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# B=v", "# Z=v"}));
+}
+
+TEST_F(ChangingAnswers, GoingBackAfterASubExpertiseTakesBackTheCallersOwnAnswer)
+{
+    files.add_file("C:\\Kavel\\b.txt", "B\r\n");
+    démarre(avec(a_donne_b, R"(as("annexe"))"));
+    const std::string t = transcription({"OUI", "OUI", "<"});
+    EXPECT_EQ(fois(t, "Est-ce que S ?"), 1u) << t;
+    EXPECT_EQ(dernière_ligne(t), "? Est-ce qu'A ? [OUI|NON]") << t;
+    EXPECT_EQ(connues(), std::vector<std::string>{"# B=v"}) << "the sub-expertise's answer went with it";
+    EXPECT_TRUE(c().mémoire.consultation.faire_appel_expertise.empty());
+    EXPECT_TRUE(c().appelants.empty());
+}
+
+TEST_F(ChangingAnswers, ValuesThatTheSystemSetForOtherAnswersStay)
+{
+    démarre(R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("N","b","d",[contrainte(d(ind))])
+règle("rG",[c("A"),c("B"),vr("N")],[vr("G")])
+règle("rG2",[c("A"),c("B"),fo("N")],[vr("G")])
+proposition("G ?")
+)");
+    ASSERT_TRUE(session.répond("OUI"));
+    // As the internal procedure dialog records what the user typed in it.
+    engine::insère_base(c(), entité("N"), Valeur::v(), engine::Origine::c, engine::ref_bidon);
+    engine::chainage_avant_pur_simple(c());
+    const std::string t = transcription({"<", "NON", "OUI"});
+    EXPECT_EQ(fois(t, "N ?"), 0u) << t;
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=f", "# B=v", "# G=v", "# N=v"}));
+}
+
+TEST_F(ChangingAnswers, WhatTheFileThatChangedAnAnswerSaidBesidesStays)
+{
+    // The same file without the change puts the same question.
+    for (const char* fichier : {"A = \"deux\"\r\nW ?\r\n", "W ?\r\n"}) {
+        files.add_file("C:\\Kavel\\deux.txt", fichier);
+        démarre(R"(
+fait(redirection_contradictoire_non_expliquée)
+entité("G","b","i",[])
+entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("Q","b","d",[contrainte(d(ind))])
+entité("W","b","a",[])
+règle("rG",[c("A"),vr("C")],[vr("G")])
+règle("rC",[é("A",sy("un")),vr("C")],[red("deux.txt")])
+règle("rW",[vr("Q")],[vr("W")])
+proposition("G ?")
+)");
+        const std::string t = transcription({"un", "OUI"});
+        EXPECT_EQ(dernière_ligne(t), "? Est-ce que Q ? [OUI|NON]") << fichier;
+        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
+    }
+}
+
+TEST_F(ChangingAnswers, AValueThatAnotherRuleSetStaysWhenARuleConcludingItIsRevised)
+{
+    démarre(R"(
+fait(redirection_contradictoire_non_expliquée)
+entité("G","b","i",[])
+entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("K","b","i",[])
+entité("W","b","a",[])
+règle("rG",[c("A"),vr("C")],[vr("G")])
+règle("rW",[é("A",sy("un"))],[vr("W")])
+règle("rW2",[ic("K")],[vr("W")])
+règle("rC",[vr("C")],[red("deux.txt")])
+proposition("G ?")
+)");
+    transcription({"un", "OUI"});
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=deux", "# C=v", "# G=v", "# W=v"}));
+    EXPECT_EQ(fois(session.sortie, " - W"), 0u);
+}
+
+TEST_F(ChangingAnswers, GoingBackWithNothingAnsweredLeavesWhatTheStartDeduced)
+{
+    démarre(R"(
+fait(réponse_indéterminée_attendue)
+entité("A","b","d",[])
+entité("B","b","d",[])
+entité("K","b","i",[])
+entité("X","b","a",[])
+entité("Y","b","a",[])
+règle("r0",[],[vr("K")])
+règle("r1",[vr("A")],[vr("X")])
+règle("r2",[vr("B")],[vr("Y")])
+)");
+    EXPECT_EQ(transcription({"<"}), ".\n> <\n?? <\n");
+    EXPECT_EQ(connues(), std::vector<std::string>{"# K=v"});
+}
+
+TEST_F(ChangingAnswers, ALaterAnswerOfTheUserStandsAgainstWhatTheChangeNowDeduces)
+{
+    files.add_file("C:\\Kavel\\deux.txt", "A = \"deux\"\r\n");
+    démarre(R"(
+fait(redirection_contradictoire_non_expliquée)
+entité("G","b","i",[])
+entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("Y","b","a",[])
+entité("N","b","a",[])
+règle("rG",[c("A"),c("B"),vr("C")],[vr("G")])
+règle("rD",[é("A",sy("deux"))],[fo("B")])
+règle("rB",[vr("B")],[vr("Y")])
+règle("rN",[fo("B")],[vr("N")])
+règle("rC",[vr("C")],[red("deux.txt")])
+proposition("G ?")
+)");
+    transcription({"un", "OUI", "OUI"});
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=deux", "# B=v", "# C=v", "# G=v", "# Y=v"}));
+    const engine::Contradiction* k = c().mémoire.consultation.contradiction.first();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->entité, entité("B"));
+    EXPECT_EQ(k->premier.valeur, Valeur::f());
+    EXPECT_EQ(k->second, (engine::Témoin{Valeur::v(), engine::Origine::i, engine::ref_bidon}));
+}
+
+// D follows from A, or from B.
+constexpr std::string_view deux_appuis = R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("D","b","a",[])
+règle("rDa",[vr("A")],[vr("D")])
+règle("rDb",[vr("B")],[vr("D")])
+règle("rG",[c("A"),c("B"),c("C")],[vr("G")])
+proposition("G ?")
+)";
+
+TEST_F(ChangingAnswers, ADeductionThatAnotherAnswerSupportsStays)
+{
+    démarre(deux_appuis);
+    transcription({"OUI", "OUI", "<"});
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=v", "# D=v"}));
+}
+
+TEST_F(ChangingAnswers, ADeductionIsDerivedAgainFromTheAnswerThatStillSupportsIt)
+{
+    // Taking back the answer whose rule set it.
+    démarre(deux_appuis);
+    transcription({"OUI", "OUI"});
+    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# B=v", "# D=v"}));
+    EXPECT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce qu'A ?");
+}
+
+TEST_F(ChangingAnswers, ACallAskedForByWhatIsDerivedAgainIsMade)
+{
+    std::string source(deux_appuis);
+    source += R"(règle("rE",[vr("D")],[as("annexe")]))";
+    démarre(source);
+    transcription({"OUI", "OUI", "OUI"}); // A, then S in the sub-expertise, then B
+    ASSERT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce que C ?");
+    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
+    EXPECT_EQ(c().mémoire.assistant.la_base_courante->nom, "annexe");
+    EXPECT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce que S ?");
+}
+
+TEST_F(ChangingAnswers, CancellationsAskedByAnEntityReportEachWithWhatWentWithIt)
+{
+    démarre(R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("X","b","a",[])
+entité("Y","b","a",[])
+entité("annulations après:A","b","a",[])
+règle("rX",[vr("A")],[vr("X")])
+règle("rY",[vr("B")],[vr("Y")])
+règle("rR",[vr("B"),vr("C")],[vr("annulations après:A")])
+règle("rG",[c("A"),c("B"),c("C")],[vr("G")])
+proposition("G ?")
+)");
+    const std::string t = transcription({"OUI", "OUI", "OUI"});
+    EXPECT_EQ(dernière_ligne(t), "? Est-ce qu'A ? [OUI|NON]") << t;
+    std::vector<std::string> retraits;
+    for (const std::string& l : session.sortie)
+        if (l.starts_with(" - "))
+            retraits.push_back(l);
+    EXPECT_EQ(retraits,
+              (std::vector<std::string>{" - A", " - X", " - B", " - annulations après:A", " - Y", " - C"}));
+    EXPECT_TRUE(session.valeurs_connues().empty());
+}
+
+TEST_F(ChangingAnswers, AnEndAskedByTheRuleOfTheAnswerTakenBackStays)
+{
+    démarre(R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("X","b","a",[])
+règle("rA",[vr("A")],[vr("X"),red("")])
+règle("rG",[c("A"),c("B")],[vr("G")])
+proposition("G ?")
+)");
+    const std::string t = transcription({"OUI", "<"});
+    EXPECT_EQ(dernière_ligne(t), ".") << t;
+    EXPECT_TRUE(c().mémoire.consultation.fin_de_consultation);
+    EXPECT_TRUE(session.valeurs_connues().empty());
+}
+
+TEST_F(ChangingAnswers, AValueLeftByEliminationGoesWithOneOfTheDifferences)
+{
+    démarre(R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("S","s","m",[valeurs(["x","y","z"])])
+règle("r1",[vr("A")],[di("S",sy("x"))])
+règle("r2",[vr("B")],[di("S",sy("y"))])
+règle("rG",[c("A"),c("B"),c("C")],[vr("G")])
+proposition("G ?")
+)");
+    transcription({"OUI", "OUI", "<"});
+    EXPECT_EQ(fois(session.sortie, " - S=z"), 1u) << ::testing::PrintToString(session.sortie);
+    EXPECT_EQ(connues(), std::vector<std::string>{"# A=v"});
+}
+
+TEST_F(ChangingAnswers, TheGoalThatTheAnswerSettledComesBackAfterTheOthers)
+{
+    démarre(R"(
+entité("G1","b","i",[])
+entité("G2","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+règle("r1",[c("A")],[vr("G1")])
+règle("r2",[c("B")],[vr("G2")])
+proposition("G1 ?")
+proposition("G2 ?")
+)");
+    EXPECT_EQ(dernière_ligne(transcription({"OUI", "<", "OUI"})), "? Est-ce qu'A ? [OUI|NON]");
+}
+
+TEST_F(ChangingAnswers, GoingBackOverAValueThatARuleSetTakesItBack)
+{
+    // E answered undetermined; a rule then makes it true, by a value or by a procedure's result.
+    const char* conclusions[] = {R"(vr("E"))", R"(proc("EXT",[],["E"]))"};
+    for (const char* conclusion : conclusions) {
+        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
+        files.add_file("C:\\Kavel\\param.res", "TRUE\r\n");
+        démarre(std::string(R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("E","b","d",[])
+entité("B","b","d",[contrainte(d(ind))])
+règle("rE",[id("E")],[)") +
+                conclusion + R"(])
+règle("rG",[c("A"),c("E"),c("B")],[vr("G")])
+proposition("G ?")
+)");
+        const std::string t = transcription({"OUI", "JE NE SAIS PAS", "<"});
+        EXPECT_EQ(dernière_ligne(t), "? Est-ce qu'E ? [OUI|NON|JE NE SAIS PAS]") << conclusion << "\n" << t;
+        EXPECT_EQ(connues(), std::vector<std::string>{"# A=v"}) << conclusion;
+        EXPECT_EQ(dernière_ligne(transcription({"<"})), "? Est-ce qu'A ? [OUI|NON]") << conclusion;
+    }
+}
+
+TEST_F(ChangingAnswers, RulesInACycleAreEachRevisedOnce)
+{
+    démarre(R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("B","b","a",[])
+entité("C","b","a",[])
+entité("K","b","d",[contrainte(d(ind))])
+règle("r1",[vr("A")],[vr("B")])
+règle("r2",[vr("B")],[vr("C")])
+règle("r3",[vr("C")],[vr("B")])
+règle("rG",[c("A"),c("K")],[vr("G")])
+proposition("G ?")
+)");
+    const std::string t = transcription({"OUI", "<"});
+    EXPECT_EQ(dernière_ligne(t), "? Est-ce qu'A ? [OUI|NON]") << t;
+    EXPECT_TRUE(session.valeurs_connues().empty());
+    EXPECT_TRUE(c().mémoire.consultation.entité_à_annuler.empty());
+}
+
+} // namespace
+} // namespace kavel::testing

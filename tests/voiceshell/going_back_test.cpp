@@ -1,0 +1,58 @@
+#include "tests/support/base_source.h"
+#include "tests/voiceshell/scenario.h"
+#include "voiceshell/engine_link.h"
+
+#include <gtest/gtest.h>
+
+// Going back in the shell with the real engine: the answers that it takes back belong to the base that runs.
+
+namespace kavel::voiceshell {
+namespace {
+
+TEST(GoingBackInTheShell, AfterASubExpertiseTakesBackTheCallersAnswerAndGoesOn)
+{
+    Nuba nuba;
+    Banc banc{&nuba};
+    banc.fichiers.add_file("C:\\kavel\\kv.trd", testing::messages_de_test);
+    banc.fichiers.add_file("C:\\kavel\\win.trd", "");
+    banc.fichiers.add_file("C:\\kavel\\init.trd", "");
+    banc.coquille.mémoire().assistant.répertoire_exe = "C:\\kavel";
+    banc.fichiers.add_file("C:\\kavel\\kavel.kv", testing::base_file(R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("D","b","d",[contrainte(d(ind))])
+règle("rA",[vr("A")],[red("b.txt")])
+règle("rB",[vr("B")],[as("annexe")])
+règle("rG",[c("A"),c("D")],[vr("G")])
+proposition("G ?")
+)"));
+    banc.fichiers.add_file("C:\\kavel\\annexe.kv", testing::base_file(R"(
+entité("H","b","i",[])
+entité("S","b","d",[contrainte(d(ind))])
+règle("rS",[vr("S")],[vr("H"),rs("")])
+règle("rS2",[fo("S")],[vr("H"),rs("")])
+proposition("H ?")
+)"));
+    banc.fichiers.add_file("C:\\kavel\\b.txt", "B\r\n");
+    ASSERT_TRUE(banc.coquille.application_sel("C:\\kavel\\kavel"));
+    EXPECT_EQ(banc.question(), "Est-ce qu'A ?");
+    ASSERT_TRUE(banc.clique("OUI"));
+    EXPECT_EQ(banc.question(), "Est-ce que S ?");
+    ASSERT_TRUE(banc.clique("OUI"));
+    EXPECT_EQ(banc.question(), "Est-ce que D ?");
+    EXPECT_EQ(banc.coquille.mémoire().consultation.dernière_réponse_pour.size(), 1u)
+        << "the sub-expertise's answer went with it";
+
+    EXPECT_EQ(banc.coquille.interprète("Reviens en arrière", Origine::parole), Issue::prise);
+    EXPECT_EQ(banc.question(), "Est-ce qu'A ?");
+    EXPECT_EQ(banc.coquille.mémoire().assistant.la_base_courante->nom, "kavel");
+    ASSERT_TRUE(banc.clique("OUI"));
+    EXPECT_EQ(banc.question(), "Est-ce que D ?") << "B stays: nothing is called again";
+    ASSERT_TRUE(banc.clique("OUI"));
+    const engine::Consultation& c = banc.coquille.consultation();
+    EXPECT_NE(c.mémoire.consultation.b.first_with(*c.base->entité_nommée("G")), nullptr);
+}
+
+} // namespace
+} // namespace kavel::voiceshell
