@@ -3,6 +3,9 @@
 #include "engine/base/term.h"
 #include "platform/text/runtime_error.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace kavel::engine {
 
 namespace {
@@ -33,6 +36,15 @@ void consulte_faits(Consultation& c, const std::vector<std::string>& lignes, con
                 refuse(fichier, "fait invalide", ligne);
             return t.arguments[k].nombre;
         };
+        // A whole number that a table or line number can hold.
+        const auto entier = [&](std::size_t k) {
+            const double n = nombre(k);
+            if (!(n >= std::numeric_limits<std::int32_t>::min() &&
+                  n <= std::numeric_limits<std::int32_t>::max()) ||
+                n != static_cast<std::int32_t>(n))
+                refuse(fichier, "fait invalide", ligne);
+            return static_cast<std::int32_t>(n);
+        };
         const auto texte = [&](std::size_t k) {
             if (k >= t.arguments.size() || t.arguments[k].genre != Terme::Genre::texte)
                 refuse(fichier, "fait invalide", ligne);
@@ -43,12 +55,12 @@ void consulte_faits(Consultation& c, const std::vector<std::string>& lignes, con
         else if (t.est("ndi", 2)) {
             // No more entities exempt than the rule has premise entities: the counts stay in range.
             const RègleRef r(référence(0));
-            const double n = nombre(1);
-            if (n < 0 || n > base(c).règle(r).total || n != static_cast<std::int32_t>(n))
+            const std::int32_t n = entier(1);
+            if (n < 0 || n > base(c).règle(r).total)
                 refuse(fichier, "fait invalide", ligne);
-            mc.ndi.append({r, static_cast<std::int32_t>(n)});
+            mc.ndi.append({r, n});
         } else if (t.est("tf", 2))
-            mc.tf.append({static_cast<std::int32_t>(nombre(0)), EntitéRef(référence(1))});
+            mc.tf.append({entier(0), EntitéRef(référence(1))});
         else if (t.est("chaînage_arrière_entité", 1))
             mc.chaînage_arrière_entité.append({EntitéRef(référence(0))});
         else if (t.est("date_origine", 1)) {
@@ -65,7 +77,7 @@ void consulte_faits(Consultation& c, const std::vector<std::string>& lignes, con
         else if (t.est("redirection_contradictoire_non_expliquée", 0))
             mc.redirection_contradictoire_non_expliquée.asserte();
         else if (t.est("li", 3))
-            mc.li.append({static_cast<std::int32_t>(nombre(0)), texte(1), EntitéRef(référence(2))});
+            mc.li.append({entier(0), texte(1), EntitéRef(référence(2))});
         else if (t.est("roravezue_sur", 1))
             mc.roravezue_sur.append({EntitéRef(référence(0))});
         else if (t.est("nom_du_se", 1)) {

@@ -73,9 +73,18 @@ TEST_F(Transcript, SavedFactsOfAnyKindAreTakenAndCountsBeyondTheRuleAreRefused)
     EXPECT_EQ(mc.autres_faits.all(), (std::vector<engine::Nommé>{{"pal"}, {"dictionnaire_arrière(1)"}}));
     EXPECT_EQ(mc.li.size(), 1U);
     EXPECT_EQ(mc.nom_du_se, " K.V");
-    for (const char* nombre : {"2", "-1", "2147483647", "1.5"}) {
-        files.add_file("C:\\Kavel\\test.kv", base_avec_faits({"ndi(" + règle + "," + nombre + ")"}));
-        EXPECT_THROW(session.démarre("C:\\Kavel", "test", "C:\\Kavel\\test"), RuntimeError) << nombre;
+    // Counts beyond the rule, and numbers that no table or line number can be.
+    const std::string refusés[] = {"ndi(" + règle + ",2)",
+                                   "ndi(" + règle + ",-1)",
+                                   "ndi(" + règle + ",2147483647)",
+                                   "ndi(" + règle + ",1.5)",
+                                   "tf(2147483648,~0)",
+                                   "tf(-1e300,~0)",
+                                   "tf(1.5,~0)",
+                                   "li(1e10,\"Titre\",~0)"};
+    for (const std::string& fait : refusés) {
+        files.add_file("C:\\Kavel\\test.kv", base_avec_faits({fait}));
+        EXPECT_THROW(session.démarre("C:\\Kavel", "test", "C:\\Kavel\\test"), RuntimeError) << fait;
     }
 }
 
