@@ -27,6 +27,10 @@ enum class Pas { contradiction, autre };
 
 Pas un_pas(Consultation& c, bool extérieure)
 {
+    // A dispatch inside another leaves a call or a return to the outer one, which carries it out before
+    // anything else of the base now open is done or asked.
+    if (!extérieure && appel_ou_retour_en_attente(c))
+        return Pas::autre;
     auto& mc = c.mémoire.consultation;
     auto& réserve = c.mémoire.réserve.insertion_réserve;
     const bool réserve_pleine = réserve.first([](const auto& liste) { return !liste.empty(); }) != nullptr;
@@ -37,14 +41,12 @@ Pas un_pas(Consultation& c, bool extérieure)
         c.hôte.note_contradiction();
         return Pas::contradiction;
     }
-    if (extérieure) {
-        while (auto appel = mc.faire_appel_expertise.retract_first())
-            if (appel_expertise(c, appel->nom))
-                return Pas::autre;
-        while (auto retour = mc.faire_retour_expertise.retract_first())
-            if (retour_expertise(c, retour->nom))
-                return Pas::autre;
-    }
+    while (auto appel = mc.faire_appel_expertise.retract_first())
+        if (appel_expertise(c, appel->nom))
+            return Pas::autre;
+    while (auto retour = mc.faire_retour_expertise.retract_first())
+        if (retour_expertise(c, retour->nom))
+            return Pas::autre;
     if (!mc.roravezue_sur.empty()) {
         chainage_avant(c);
         return Pas::autre;

@@ -15,7 +15,8 @@ namespace kavel::engine {
 
 namespace {
 
-/// Bases open one inside the other: a base that calls itself, or a cycle of bases, stops there.
+/// Calls open one inside the other, the first base not counted: a base that calls itself, or a cycle of
+/// bases, stops there.
 constexpr std::size_t appels_imbriqués_maximaux = 16;
 constexpr int code_trop_d_appels = 6301;
 
@@ -55,6 +56,29 @@ void transmission_des_faits(Consultation& c)
         chainage_avant_pur(c);
 }
 
+/// A call that is not made: the caller goes on with the values held for it, and a call that it deferred
+/// behind this one is asked for in its place.
+void appel_manqué(Consultation& c)
+{
+    transmission_des_faits(c);
+    if (!c.base)
+        return;
+    if (auto différé = c.mémoire.consultation.faire_appel_expertise_différé.retract_first())
+        déclenche_conclusions(c, ref_bidon, {Valeur::as(différé->nom)});
+}
+
+/// Puts back the caller that the last call put aside, as it was at the call.
+void rétablit_l_appelant(Consultation& c)
+{
+    ContexteAppelant contexte = std::move(c.appelants.back());
+    c.appelants.pop_back();
+    c.base.emplace(std::move(contexte.base));
+    ++c.génération;
+    c.mémoire.consultation = std::move(contexte.mémoire);
+    c.mémoire.consultation.nom_du_se = contexte.nom_du_se;
+    c.mémoire.assistant.la_base_courante = contexte.courante;
+}
+
 /// Hands the facts over to the base now open and carries its consultation on.
 void poursuit(Consultation& c)
 {
@@ -86,8 +110,7 @@ bool appel_expertise(Consultation& c, const std::string& nom)
     const BaseCourante appelante = *c.mémoire.assistant.la_base_courante;
     const std::string chemin = dossier_de(appelante.chemin) + nom;
     if (!c.hôte.fichiers().is_file(chemin + ".kv")) {
-        // The call cannot be made: the caller goes on with the values held for it.
-        transmission_des_faits(c);
+        appel_manqué(c);
         return false;
     }
     if (c.appelants.size() >= appels_imbriqués_maximaux)
@@ -97,7 +120,7 @@ bool appel_expertise(Consultation& c, const std::string& nom)
     try {
         appelée = decode_base(c.hôte.fichiers().read(chemin + ".kv"), chemin + ".kv");
     } catch (const RuntimeError&) {
-        transmission_des_faits(c);
+        appel_manqué(c);
         throw;
     }
     c.mémoire.réserve.expertise_appelante.prepend({fichier_de(appelante.chemin)});
@@ -109,9 +132,17 @@ bool appel_expertise(Consultation& c, const std::string& nom)
     c.mémoire.consultation = FaitsConsultation{};
     c.mémoire.consultation.nom_du_se = " " + nom;
     ouvre_base(c, chemin, std::move(*appelée));
-    lire_sauvegarde(c);
-    c.mémoire.consultation.on_est_dans_la_sous_expertise.asserte();
+    // Saved facts that the called base cannot keep are reported under its name; the caller goes on.
     c.mémoire.assistant.la_base_courante = BaseCourante{nom, chemin};
+    try {
+        lire_sauvegarde(c);
+    } catch (const RuntimeError&) {
+        c.mémoire.réserve.expertise_appelante.retract(c.mémoire.réserve.expertise_appelante.first_id());
+        rétablit_l_appelant(c);
+        appel_manqué(c);
+        throw;
+    }
+    c.mémoire.consultation.on_est_dans_la_sous_expertise.asserte();
     nuba1_début(c, nom);
     poursuit(c);
     return true;
@@ -129,13 +160,7 @@ bool retour_expertise(Consultation& c, const std::string& nom)
         appelantes.first_id() != appelantes.none)
         appelantes.retract(appelantes.first_id());
     run_fermeture(c);
-    ContexteAppelant contexte = std::move(c.appelants.back());
-    c.appelants.pop_back();
-    c.base.emplace(std::move(contexte.base));
-    ++c.génération;
-    c.mémoire.consultation = std::move(contexte.mémoire);
-    c.mémoire.consultation.nom_du_se = contexte.nom_du_se;
-    c.mémoire.assistant.la_base_courante = contexte.courante;
+    rétablit_l_appelant(c);
     auto& mc = c.mémoire.consultation;
     if (c.appelants.empty())
         mc.on_est_dans_la_sous_expertise.retire_tous();

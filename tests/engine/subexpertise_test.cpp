@@ -77,20 +77,36 @@ TEST_F(SubExpertise, ACallToAMissingBaseLeavesTheCallerGoingOn)
                                              "> OUI\n= haut fini\n.\n");
 }
 
-TEST_F(SubExpertise, ADamagedCalledBaseIsAnErrorThatLeavesTheCallerGoing)
+TEST_F(SubExpertise, ADamagedCalledBaseIsAnErrorUnderItsNameThatLeavesTheCallerGoing)
 {
-    files.add_file("C:\\Kavel\\abimee.kv", "ceci n'est pas une base");
-    std::string source(haut);
-    source.replace(source.find("milieu"), 6, "abimee");
-    démarre(source);
-    transcription({});
-    EXPECT_THROW(session.répond("OUI"), RuntimeError);
-    EXPECT_TRUE(c().appelants.empty());
-    ASSERT_TRUE(c().base);
-    EXPECT_EQ(c().mémoire.assistant.la_base_courante->nom, "test");
-    engine::interprète_cr(c());
-    EXPECT_EQ(transcription({"OUI"}), "? Est-ce que h2 ? [OUI|NON|JE NE SAIS PAS]\n"
-                                      "> OUI\n= haut fini\n.\n");
+    engine::BaseContents refusée = compiled(R"(entité("f1","b","d",[]))");
+    refusée.faits.push_back("tf(1e10,~0)");
+    const std::pair<std::string, std::string> appelées[] = {
+        {"abimee", "ceci n'est pas une base"},
+        {"faits", engine::encode_base(refusée)},
+    };
+    for (const auto& [nom, contenu] : appelées) {
+        files.add_file("C:\\Kavel\\" + nom + ".kv", contenu);
+        std::string source(haut);
+        source.replace(source.find("milieu"), 6, nom);
+        démarre(source);
+        transcription({});
+        try {
+            session.répond("OUI");
+            ADD_FAILURE() << nom << ": no error";
+        } catch (const RuntimeError& erreur) {
+            EXPECT_THAT(erreur.message(), ::testing::HasSubstr(nom + ".kv")) << nom;
+        }
+        EXPECT_TRUE(c().appelants.empty()) << nom;
+        EXPECT_TRUE(c().mémoire.réserve.expertise_appelante.empty()) << nom;
+        ASSERT_TRUE(c().base) << nom;
+        EXPECT_EQ(c().mémoire.assistant.la_base_courante->nom, "test") << nom;
+        EXPECT_FALSE(c().mémoire.consultation.on_est_dans_la_sous_expertise) << nom;
+        engine::interprète_cr(c());
+        EXPECT_EQ(transcription({"OUI"}), "? Est-ce que h2 ? [OUI|NON|JE NE SAIS PAS]\n"
+                                          "> OUI\n= haut fini\n.\n")
+            << nom;
+    }
 }
 
 TEST_F(SubExpertise, AReturnWithNoCallerIsDropped)
@@ -172,6 +188,73 @@ proposition("fin ?")
         EXPECT_EQ(transcription(k.réponses), k.attendu) << k.appelé;
         EXPECT_TRUE(c().appelants.empty()) << k.appelé;
     }
+}
+
+/// A base that asks "nom ?", concludes "fini nom" from a yes, then `à_la_fin`; at its start it concludes
+/// `au_départ`, if any.
+std::string base_qui_demande(std::string_view nom, std::string_view au_départ, std::string_view à_la_fin)
+{
+    const std::string n(nom);
+    std::string source = "entité(\"q\",\"b\",\"d\",[question(\"" + n + " ?\")])\n" + "entité(\"fini " + n +
+                         "\",\"b\",\"a\",[])\n" + "règle(\"fin\",[vr(\"q\")],[vr(\"fini " + n + "\")" +
+                         std::string(à_la_fin) + "])\n" + "proposition(\"fini " + n + " ?\")\n";
+    if (!au_départ.empty())
+        source += "règle(\"appel\",[],[" + std::string(au_départ) + "])\n";
+    return source;
+}
+
+TEST_F(SubExpertise, ACallAskedForWhileAnotherIsCarriedOutIsMadeBeforeAnyQuestion)
+{
+    struct Cas {
+        std::string_view nom;
+        std::string_view test, u;
+        std::string_view attendu;
+    };
+    const Cas cas[] = {
+        // The called base asks for a call of its own as it starts.
+        {"at the start", R"(as("u"))", R"(as("w"))",
+         "? w ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n= fini w\n? u ? [OUI|NON|JE NE SAIS PAS]\n"
+         "> OUI\n= fini u\n? test ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n= fini test\n.\n> #\n# q=v\n# fini "
+         "test=v\n"},
+        // The caller deferred a second call behind the first: it is made on the return.
+        {"deferred", R"(as("u"),as("w"))", "",
+         "? u ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n= fini u\n? w ? [OUI|NON|JE NE SAIS PAS]\n"
+         "> OUI\n= fini w\n? test ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n= fini test\n.\n> #\n# q=v\n# fini "
+         "test=v\n"},
+    };
+    for (const Cas& k : cas) {
+        files.add_file("C:\\Kavel\\u.kv", base_file(base_qui_demande("u", k.u, R"(,rs(""))")));
+        files.add_file("C:\\Kavel\\w.kv", base_file(base_qui_demande("w", "", R"(,rs(""))")));
+        démarre(base_qui_demande("test", k.test, ""));
+        // Each answer is applied in the base that asked for it, and nothing is left held.
+        EXPECT_EQ(transcription({"OUI", "OUI", "OUI", "#"}), k.attendu) << k.nom;
+        EXPECT_TRUE(c().appelants.empty()) << k.nom;
+        EXPECT_TRUE(c().mémoire.réserve.maj_base_réserve.empty()) << k.nom;
+    }
+}
+
+TEST_F(SubExpertise, ACallDeferredBehindAMissingBaseIsMadeNext)
+{
+    files.add_file("C:\\Kavel\\fond.kv", base_file(R"(
+entité("f1","b","d",[question("F1 ?")])
+entité("fond fini","b","a",[])
+règle("fin",[vr("f1")],[vr("fond fini"),rs("")])
+proposition("fond fini ?")
+)"));
+    démarre(R"(
+entité("h1","b","d",[question("H1 ?")])
+entité("haut fini","b","a",[])
+règle("appel",[vr("h1")],[as("absente"),as("fond")])
+règle("fin",[vr("h1")],[vr("haut fini")])
+proposition("haut fini ?")
+)");
+    // What the caller concluded while the first call was pending is applied before the second is made.
+    EXPECT_EQ(transcription({"OUI", "OUI", "#"}), "? H1 ? [OUI|NON|JE NE SAIS PAS]\n"
+                                                  "> OUI\n= haut fini\n? F1 ? [OUI|NON|JE NE SAIS PAS]\n"
+                                                  "> OUI\n= fond fini\n.\n"
+                                                  "> #\n# h1=v\n# haut fini=v\n");
+    EXPECT_TRUE(c().appelants.empty());
+    EXPECT_TRUE(c().mémoire.consultation.faire_appel_expertise_différé.empty());
 }
 
 TEST_F(SubExpertise, ABaseThatCallsItselfOrACycleOfBasesStopsWithARuntimeError)
