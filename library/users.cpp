@@ -54,7 +54,7 @@ bool nom_utilisateur_valide(std::string_view nom)
             caractères_interdits.find(c) != std::string_view::npos)
             return false;
     }
-    // The engine keeps a calling base's context in "memdba.ctx", beside the users' libraries.
+    // "memdba.ctx" is a file name of the engine's own among the program's files: no user's context takes it.
     std::string capitales(nom);
     std::ranges::transform(capitales, capitales.begin(), capitale_ascii);
     return !nom_de_périphérique(nom) && capitales != "MEMDBA";
