@@ -53,7 +53,9 @@ bool lance_trouvé(Consultation& c, std::string_view programme, const std::strin
     const auto chemin = cherche(c, "c:", programme);
     if (!chemin)
         return false;
-    c.hôte.processus().run({.program = *chemin, .parameters = argument.empty() ? "" : os::quoted(argument)});
+    c.hôte.processus().run({.program = *chemin,
+                            .parameters = argument.empty() ? "" : os::quoted(argument),
+                            .show = os::Show::program_default});
     return true;
 }
 
@@ -116,7 +118,8 @@ std::optional<std::string> passNubaInterne(Consultation& c, std::string_view com
             hôte.processus().run({.program = programme,
                                   .parameters = blanc == std::string_view::npos
                                                     ? std::string()
-                                                    : std::string(ligne->substr(blanc + 1))});
+                                                    : std::string(ligne->substr(blanc + 1)),
+                                  .show = os::Show::program_default});
         else
             hôte.processus().run_in_interpreter(*ligne);
         return "";

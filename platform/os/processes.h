@@ -8,7 +8,8 @@
 
 namespace kavel::os {
 
-enum class Show { normal, minimised };
+/// How a started program's first window shows; `program_default` leaves it to the program itself.
+enum class Show { normal, minimised, program_default };
 
 /// What to start. It never goes through a command interpreter as a line to parse: a batch file is handed to
 /// the interpreter with each of its arguments quoted and escaped (`batch_line`), or not started.
@@ -66,7 +67,7 @@ public:
     virtual bool run(const Command& command) = 0;
 
     /// Has the command interpreter run `line` and waits for its end. Only for text whose purpose is to be
-    /// run.
+    /// run. Its window shows as the interpreter chooses, as with `Show::program_default`.
     virtual bool run_in_interpreter(std::string_view line) = 0;
 };
 

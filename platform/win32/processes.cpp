@@ -31,7 +31,11 @@ std::optional<PROCESS_INFORMATION> create(std::wstring line, std::string_view wo
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = show == os::Show::minimised ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL;
+    switch (show) {
+    case os::Show::normal: startup.wShowWindow = SW_SHOWNORMAL; break;
+    case os::Show::minimised: startup.wShowWindow = SW_SHOWMINNOACTIVE; break;
+    case os::Show::program_default: startup.wShowWindow = SW_SHOWDEFAULT; break;
+    }
     std::wstring folder = widen(working_folder);
     PROCESS_INFORMATION created = {};
     if (!CreateProcessW(program, line.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -119,7 +123,7 @@ public:
         wchar_t interpreter[MAX_PATH] = {};
         DWORD size = GetEnvironmentVariableW(L"ComSpec", interpreter, MAX_PATH);
         std::wstring program = size > 0 && size < MAX_PATH ? interpreter : L"cmd.exe";
-        return wait_for(create(L"\"" + program + L"\" /c " + widen(line), {}, os::Show::normal));
+        return wait_for(create(L"\"" + program + L"\" /c " + widen(line), {}, os::Show::program_default));
     }
 
 private:

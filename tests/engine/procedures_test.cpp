@@ -163,6 +163,8 @@ TEST_F(Procedures, ProgramsFoundOnTheDiskStartDirectlyWithTheirArgumentQuoted)
     ASSERT_EQ(processes.ran.size(), 2u);
     EXPECT_EQ(processes.ran[1].parameters, os::quoted("C & calc:\\"));
     EXPECT_TRUE(processes.interpreted.empty());
+    // The program shows its first window as it chooses.
+    EXPECT_EQ(processes.ran[0].show, os::Show::program_default);
 }
 
 TEST_F(Procedures, ACommandLineThatStartsWithAProgramIsStartedAsItStands)
@@ -173,6 +175,7 @@ TEST_F(Procedures, ACommandLineThatStartsWithAProgramIsStartedAsItStands)
     ASSERT_EQ(processes.ran.size(), 1u);
     EXPECT_EQ(processes.ran[0].program, "C:\\Jeux\\Solitaire.exe");
     EXPECT_EQ(processes.ran[0].parameters, "/x");
+    EXPECT_EQ(processes.ran[0].show, os::Show::program_default);
     EXPECT_EQ(processes.interpreted, (std::vector<std::string>{"C:\\Jeux\\Absent.exe /x", "dir /w"}));
 }
 
