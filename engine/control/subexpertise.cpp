@@ -155,8 +155,9 @@ bool retour_expertise(Consultation& c, const std::string& nom)
         return false;
     }
     auto& appelantes = c.mémoire.réserve.expertise_appelante;
-    // One name per call: the one returned to, else the newest, which is the call being ended.
-    if (appelantes.retract_all([&](const Nommé& n) { return n.nom == nom; }) == 0 &&
+    // One name per call: the newest that names the base returned to, else the newest of all, which is
+    // the call being ended. A base that called itself keeps its older names for the returns still to come.
+    if (!appelantes.retract_first([&](const Nommé& n) { return n.nom == nom; }) &&
         appelantes.first_id() != appelantes.none)
         appelantes.retract(appelantes.first_id());
     run_fermeture(c);

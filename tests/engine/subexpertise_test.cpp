@@ -257,6 +257,30 @@ proposition("haut fini ?")
     EXPECT_TRUE(c().mémoire.consultation.faire_appel_expertise_différé.empty());
 }
 
+TEST_F(SubExpertise, ABaseThatCallsItselfWithAQuestionBetweenReturnsToEachCallerInTurn)
+{
+    // Three consultations of one base: each return takes one name off, so each caller is resumed.
+    démarre(R"(
+entité("q","b","d",[question("Q ?")])
+entité("q2","b","d",[question("Q2 ?")])
+entité("fin","b","a",[])
+règle("R",[vr("q")],[as("test")])
+règle("F",[fo("q"),vr("q2")],[vr("fin"),rs("")])
+règle("G",[vr("q"),vr("q2")],[vr("fin"),rs("")])
+proposition("fin ?")
+)");
+    EXPECT_EQ(transcription({"OUI", "OUI", "NON", "OUI", "OUI", "OUI"}),
+              "? Q ? [OUI|NON|JE NE SAIS PAS]\n"
+              "> OUI\n? Q ? [OUI|NON|JE NE SAIS PAS]\n"
+              "> OUI\n? Q ? [OUI|NON|JE NE SAIS PAS]\n"
+              "> NON\n? Q2 ? [OUI|NON|JE NE SAIS PAS]\n"
+              "> OUI\n= fin\n? Q2 ? [OUI|NON|JE NE SAIS PAS]\n"
+              "> OUI\n= fin\n? Q2 ? [OUI|NON|JE NE SAIS PAS]\n"
+              "> OUI\n= fin\n.\n");
+    EXPECT_TRUE(c().appelants.empty());
+    EXPECT_TRUE(c().mémoire.réserve.expertise_appelante.empty());
+}
+
 TEST_F(SubExpertise, ABaseThatCallsItselfOrACycleOfBasesStopsWithARuntimeError)
 {
     files.add_file("C:\\Kavel\\autre.kv", base_file(R"(
