@@ -97,10 +97,16 @@ bool déclenche_meilleure_règle(Consultation& c, EntitéRef e, const Valeur& va
     if (question_en_attente(c))
         return true;
     const std::vector<Concluante> concluantes = base(c).entité(e).concluantes;
+    // Both lists are drawn up before any trial: what the first trial values does not change the second.
     std::vector<RègleRef> premières;
+    std::vector<RègleRef> secondes;
     for (const Concluante& x : concluantes)
-        if (en_jeu(c, x.règle) && concorde(c, x.valeur, valeur))
-            premières.push_back(x.règle);
+        if (en_jeu(c, x.règle)) {
+            if (concorde(c, x.valeur, valeur))
+                premières.push_back(x.règle);
+            if (ouverte(c, x.valeur))
+                secondes.push_back(x.règle);
+        }
     const auto génération = c.génération;
     if (!premières.empty()) {
         c.mémoire.consultation.lmr = classe(c, e, valeur, premières);
@@ -109,11 +115,6 @@ bool déclenche_meilleure_règle(Consultation& c, EntitéRef e, const Valeur& va
         if (!même_base(c, génération))
             return false;
     }
-    // The open conclusions are looked at only now: the first trial may have given their entities values.
-    std::vector<RègleRef> secondes;
-    for (const Concluante& x : concluantes)
-        if (en_jeu(c, x.règle) && ouverte(c, x.valeur))
-            secondes.push_back(x.règle);
     c.mémoire.consultation.lmr = classe(c, e, valeur, secondes);
     return déclenche_meilleure_règle1(c, *c.mémoire.consultation.lmr);
 }

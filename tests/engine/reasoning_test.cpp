@@ -4,9 +4,11 @@
 #include "engine/inference/inference.h"
 #include "platform/text/runtime_error.h"
 
+#include <gmock/gmock.h>
 #include <pthread.h>
 
 #include <functional>
+#include <sstream>
 
 namespace kavel::testing {
 namespace {
@@ -144,6 +146,38 @@ TEST_F(Reasoning, ASecondQuestionWaitsWhileOneIsOnShow)
     ASSERT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce qu'a ?");
     EXPECT_FALSE(engine::question2(c(), *c().base->entité_nommée("b")));
     EXPECT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce qu'a ?");
+}
+
+TEST_F(Reasoning, TheRulesWithAnOpenConclusionAreThoseOpenBeforeTheFirstTrial)
+{
+    // With no words to ask P, the trial of R1 takes P as undetermined without a question, which gives E2
+    // a value. R2 was open before that trial and is still tried, so Q comes before W.
+    std::string messages;
+    std::istringstream toutes{std::string(messages_de_test)};
+    for (std::string ligne; std::getline(toutes, ligne);)
+        if (!ligne.starts_with("wxy(65,") && !ligne.starts_with("wxy(66,"))
+            messages += ligne + "\n";
+    files.add_file("C:\\Kavel\\kv.trd", messages);
+    démarre(R"(
+fait(réponse_indéterminée_attendue)
+entité("G","b","a",[])
+entité("E","b","i",[])
+entité("E2","b","i",[])
+entité("P","b","d",[])
+entité("Z","b","i",[])
+entité("K","b","i",[])
+entité("Q","b","d",[question("Q ?")])
+entité("W","b","d",[question("W ?")])
+entité("H","b","a",[])
+règle("RG",[vr("E")],[vr("G")])
+règle("R1",[vr("P"),vr("Z")],[vr("E")])
+règle("RX",[id("P")],[fo("E2")])
+règle("RH",[vr("W"),vr("K")],[vr("H")])
+règle("R2",[vr("Q")],[é("E",y("E2"))])
+proposition("G ?")
+proposition("K")
+)");
+    EXPECT_THAT(transcription({}), ::testing::EndsWith("? Q ? [OUI|NON|JE NE SAIS PAS]\n"));
 }
 
 TEST_F(Reasoning, AnEntityThatCannotBeAskedIsSoughtThroughItsRules)
