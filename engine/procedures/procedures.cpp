@@ -313,7 +313,7 @@ bool déclenche_conclusions1_proc(Consultation& c, RègleRef r, const Procédure
     if (p.paramètres.empty() && text::upper(premier_mot(nom)) != "VISU" && !nom.starts_with('#') &&
         mc.procédure_déclenchée_une_fois.first([&](const Nommé& n) { return n.nom == nom; }) != nullptr)
         return true;
-    if (majuscule.starts_with(pont) && majuscule.ends_with('}') && majuscule.size() > pont.size() + 1 &&
+    if (majuscule.starts_with(pont) && majuscule.ends_with('}') && majuscule.size() > pont.size() &&
         commande_du_pont(c, r, p, majuscule.substr(pont.size(), majuscule.size() - pont.size() - 1)))
         return true;
     procédure_externe(c, r, p);

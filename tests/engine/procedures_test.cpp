@@ -230,6 +230,21 @@ proposition("fait ?")
         session.traces.end());
 }
 
+TEST_F(Procedures, ABridgeCommandWithNoWordAnswersTheEmptyText)
+{
+    // Not an outside procedure: no parameter file is written and a stale answer file is not read.
+    files.add_file("C:\\Kavel\\param.res", "bleu\r\n");
+    démarre(R"(
+entité("go","b","d",[])
+entité("r","s","i",[])
+règle("R1",[vr("go")],[proc(" \"PONTNUBA{}",[],["r"])])
+proposition("r ?")
+)");
+    ASSERT_TRUE(session.répond("OUI"));
+    EXPECT_EQ(session.valeurs_connues(), (std::vector<std::string>{"# go=v", "# r="}));
+    EXPECT_FALSE(files.exists("C:\\Kavel\\param.don"));
+}
+
 TEST_F(Procedures, CommentProceduresHandTheirTextToSpeech)
 {
     démarre(R"(
