@@ -6,7 +6,6 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 
 namespace kavel::engine {
 
@@ -165,11 +164,10 @@ private:
                  (source_[pos_ - 1] == 'e' || source_[pos_ - 1] == 'E'))))
             ++pos_;
         const std::string texte(source_.substr(début, pos_ - début));
-        char* fin = nullptr;
-        const double n = std::strtod(texte.c_str(), &fin);
-        if (fin != texte.c_str() + texte.size())
+        const std::optional<double> n = text::parse_real(texte);
+        if (!n)
             erreur("nombre invalide « " + texte + " »");
-        return n;
+        return *n;
     }
 
     std::string_view source_;

@@ -50,6 +50,17 @@ TEST(BaseFile, ADamagedFileIsAnErrorThatNamesIt)
     EXPECT_THROW(engine::decode_base(octets.substr(0, 10), "test.kv"), RuntimeError);
 }
 
+TEST(BaseFile, ARealTooLargeForANumberIsASyntaxErrorOfTheSource)
+{
+    // Read as before, such a number became an infinity that every larger bound held.
+    const auto base = [](std::string_view réel) {
+        return "entité(\"x\",\"r\",\"d\",[])\nrègle(\"R\",[inf(\"x\",r(" + std::string(réel) + "))],[])\n";
+    };
+    for (const std::string_view réel : {"1e999", "-1e999"})
+        EXPECT_EQ(code_of([&] { compiled(base(réel)); }), 6100) << réel;
+    EXPECT_EQ(code_of([&] { compiled(base("-1.5e3")); }), 0);
+}
+
 TEST(BaseFile, RefusesRuleCountsThatNoPremisesCouldGive)
 {
     // Found by fuzzing: such a count was counted down past the smallest integer during the consultation.
