@@ -54,7 +54,8 @@ bool nom_utilisateur_valide(std::string_view nom)
             caractères_interdits.find(c) != std::string_view::npos)
             return false;
     }
-    // "memdba.ctx" is a file name of the engine's own among the program's files: no user's context takes it.
+    // "memdba" stays refused: the name was kept for the engine's own context file, which the program no
+    // longer writes, and user lists and contexts already stored were made under that refusal.
     std::string capitales(nom);
     std::ranges::transform(capitales, capitales.begin(), capitale_ascii);
     return !nom_de_périphérique(nom) && capitales != "MEMDBA";
