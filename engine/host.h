@@ -45,8 +45,17 @@ struct DialogueProcédure {
     std::string annuler;
 };
 
-/// What the user typed or chose, one text per field in order; nothing when the dialog was cancelled.
-using RéponsesDuDialogue = std::optional<std::vector<std::string>>;
+/// What the user gave in one field: the line chosen in a list (none when nothing was chosen there), or the
+/// text typed in an input.
+struct RéponseDuChamp {
+    std::optional<int> choisi;
+    std::string texte;
+
+    friend bool operator==(const RéponseDuChamp&, const RéponseDuChamp&) = default;
+};
+
+/// One answer per field in order; nothing when the dialog was cancelled.
+using RéponsesDuDialogue = std::optional<std::vector<RéponseDuChamp>>;
 
 /// Everything that the engine asks of the program that runs it. Calls that show something may pump events:
 /// the engine holds no iterator or record reference across them.

@@ -30,25 +30,26 @@ std::optional<InformationDuDialogue> valeur_montrée(Consultation& c, const Vale
     }
 }
 
-std::optional<Valeur> valeur_donnée(Consultation& c, EntitéRef e, const std::string& texte)
+/// A list's answer is the line chosen, in the order the lines were offered; an input's is its text.
+std::optional<Valeur> valeur_donnée(Consultation& c, EntitéRef e, const RéponseDuChamp& réponse)
 {
     const Entité& entité = base(c).entité(e);
+    const auto choisi = réponse.choisi;
     switch (entité.type) {
     case Type::booléen:
-        if (texte == le_wxy(c, 1014))
+        if (choisi == 0)
             return Valeur::v();
-        if (texte == le_wxy(c, 1004))
+        if (choisi == 1)
             return Valeur::f();
         return std::nullopt;
     case Type::symbolique:
         if (entité.valeurs.empty())
-            return Valeur::sy(base(c).symbole(texte)); // The same text is the same symbol.
-        for (const SymboleRef s : entité.valeurs)
-            if (base(c).texte(s) == texte)
-                return Valeur::sy(s);
+            return Valeur::sy(base(c).symbole(réponse.texte)); // The same text is the same symbol.
+        if (choisi && *choisi >= 0 && static_cast<std::size_t>(*choisi) < entité.valeurs.size())
+            return Valeur::sy(entité.valeurs[static_cast<std::size_t>(*choisi)]);
         return std::nullopt;
     case Type::réel:
-        if (const auto x = text::parse_real_between_blanks(texte))
+        if (const auto x = text::parse_real_between_blanks(réponse.texte))
             return Valeur::r(*x);
         return std::nullopt;
     default: return std::nullopt;
@@ -112,7 +113,7 @@ std::optional<DialogueProcédure> description_du_dialogue(Consultation& c, const
     return dialogue;
 }
 
-void stocke_résultats(Consultation& c, const Procédure& p, const std::vector<std::string>& réponses)
+void stocke_résultats(Consultation& c, const Procédure& p, const std::vector<RéponseDuChamp>& réponses)
 {
     const auto génération = c.génération;
     for (std::size_t k = 0; k < p.résultats.size() && k < réponses.size(); ++k) {

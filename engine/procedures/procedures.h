@@ -23,7 +23,7 @@ std::optional<DialogueProcédure> description_du_dialogue(Consultation& c, const
 
 /// Stores what the user gave, one text per result entity, each as a value set by the system. A text that
 /// reads as no value stores nothing for its entity.
-void stocke_résultats(Consultation& c, const Procédure& p, const std::vector<std::string>& réponses);
+void stocke_résultats(Consultation& c, const Procédure& p, const std::vector<RéponseDuChamp>& réponses);
 
 /// Carries out a built-in command "WORD#[values]#" and gives its answer; fails only for a document that
 /// Windows has no program for.

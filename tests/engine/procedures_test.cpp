@@ -365,11 +365,23 @@ TEST_F(InternalDialog, DescribesTheKnownParametersAndTheEntitiesToAskFor)
 TEST_F(InternalDialog, StoresWhatReadsAsAValueAndATypedTextIsTheSameSymbolAgain)
 {
     const std::size_t symboles = c().base->contents().symboles.size();
-    engine::stocke_résultats(c(), procédure(), {"rouge", "12,5", "OUI", "vert"});
+    engine::stocke_résultats(c(), procédure(),
+                             {{.texte = "rouge"}, {.texte = "12,5"}, {.choisi = 0}, {.choisi = 1}});
     EXPECT_EQ(session.valeurs_connues(),
               (std::vector<std::string>{"# x=v", "# nom=rouge", "# ok=v", "# couleur=vert"}));
     EXPECT_EQ(c().base->contents().symboles.size(), symboles) << "rouge was already a symbol of the base";
     EXPECT_TRUE(c().mémoire.consultation.contradiction.empty());
+}
+
+TEST_F(InternalDialog, AListAnswersByTheLineChosenAndNothingChosenStoresNothing)
+{
+    // The list's lines are the texts of the values; the line chosen, not its text, names the value.
+    engine::stocke_résultats(c(), procédure(),
+                             {{.texte = "x"}, {.texte = " 3 "}, {}, {.choisi = 0, .texte = "vert"}});
+    EXPECT_EQ(session.valeurs_connues(),
+              (std::vector<std::string>{"# x=v", "# nom=x", "# âge=3", "# couleur=rouge"}));
+    engine::stocke_résultats(c(), procédure(), {{}, {}, {.choisi = 2}, {.choisi = 2}});
+    EXPECT_EQ(session.valeurs_connues().size(), 4u) << "a line that the list does not have";
 }
 
 TEST(DialogLayout, PlacesTheKnownValuesTheLineTheButtonsAndTheInputs)

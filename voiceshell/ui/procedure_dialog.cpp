@@ -71,8 +71,15 @@ engine::RéponsesDuDialogue dialogue_procédure(ui::Application& app, ui::Window
             return false; // The close box and Escape end it as a cancel would.
         if (n->id == id::confirmer) {
             réponses.emplace();
-            for (int i = 0; i < champs; ++i)
-                réponses->push_back(w.child(id::premier_champ + i).text());
+            for (const engine::ÉlémentDuDialogue& é : disposition.éléments) {
+                if (é.identifiant < id::premier_champ || é.identifiant >= id::premier_champ + champs)
+                    continue;
+                const ui::Window champ = w.child(é.identifiant);
+                if (é.genre == engine::GenreÉlément::liste)
+                    réponses->push_back({.choisi = ui::drop_down_selection(champ)});
+                else
+                    réponses->push_back({.texte = champ.text()});
+            }
         }
         w.destroy();
         return true;

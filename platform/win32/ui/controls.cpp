@@ -206,4 +206,12 @@ void drop_down_add(Window list, std::string_view line)
     SendMessageW(list.handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(win32::widen(line).c_str()));
 }
 
+std::optional<int> drop_down_selection(Window list)
+{
+    const LRESULT index = SendMessageW(list.handle(), CB_GETCURSEL, 0, 0);
+    if (index == CB_ERR)
+        return std::nullopt;
+    return static_cast<int>(index);
+}
+
 } // namespace kavel::ui

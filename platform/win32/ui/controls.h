@@ -73,5 +73,7 @@ int list_first_shown(Window list);
 
 /// Adds a line at the end of a drop-down list.
 void drop_down_add(Window list, std::string_view line);
+/// The index of the line chosen in a drop-down list; nothing while none is.
+std::optional<int> drop_down_selection(Window list);
 
 } // namespace kavel::ui

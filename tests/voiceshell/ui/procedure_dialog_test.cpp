@@ -17,7 +17,8 @@ TEST_F(ProcedureDialogTest, WhatTheUserTypesAsSoonAsItOpensGoesToTheFirstInput)
         .titre = "Procédure CALCUL",
         .informations = {{.libellé = "Couleur", .valeur = "rouge"}},
         .champs = {{.libellé = "Taille", .genre = engine::GenreQuestion::réelle},
-                   {.libellé = "Poids", .genre = engine::GenreQuestion::réelle}},
+                   {.libellé = "Poids", .genre = engine::GenreQuestion::réelle},
+                   {.libellé = "Prêt", .genre = engine::GenreQuestion::booléenne, .choix = {"OUI", "NON"}}},
         .confirmer = "Valider",
         .annuler = "Annuler"};
     unsigned timer = 0;
@@ -37,7 +38,8 @@ TEST_F(ProcedureDialogTest, WhatTheUserTypesAsSoonAsItOpensGoesToTheFirstInput)
     timer = owner.start_timer(std::chrono::milliseconds(20));
     const engine::RéponsesDuDialogue réponses = dialogue_procédure(app, owner, dialogue);
     ASSERT_TRUE(réponses);
-    EXPECT_EQ(*réponses, (std::vector<std::string>{"2.5", ""}));
+    // A list left as it opened answers no line.
+    EXPECT_EQ(*réponses, (std::vector<engine::RéponseDuChamp>{{.texte = "2.5"}, {.texte = ""}, {}}));
     EXPECT_TRUE(errors.empty());
 }
 
