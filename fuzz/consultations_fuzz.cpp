@@ -24,10 +24,11 @@ namespace {
 using engine::Terme;
 
 constexpr std::string_view dossier = "C:\\Kavel";
-/// The errors that a base may rightly end its consultation with: it reasons or calls too deep. Its file and
-/// its saved facts are refused only where the harness changed a rule's counts beyond what a compiler writes.
-constexpr int erreur_trop_profond = 6300, erreur_trop_d_appels = 6301, erreur_fait_refusé = 6151,
-              erreur_fichier_refusé = 6110;
+/// The errors that a base may rightly end its consultation with: it reasons, calls or reads proposition files
+/// too deep. Its file and its saved facts are refused only where the harness changed a rule's counts beyond
+/// what a compiler writes.
+constexpr int erreur_trop_profond = 6300, erreur_trop_d_appels = 6301, erreur_trop_de_lectures = 6302,
+              erreur_fait_refusé = 6151, erreur_fichier_refusé = 6110;
 /// The input beyond these is not read: the changes that matter are few, and so are the answers, since each
 /// base asks a handful of questions.
 constexpr std::size_t changes_lus = 100;
@@ -528,7 +529,8 @@ bool Essai::refus_permis(const RuntimeError& e) const
 {
     switch (e.code()) {
     case erreur_trop_profond:
-    case erreur_trop_d_appels: return true;
+    case erreur_trop_d_appels:
+    case erreur_trop_de_lectures: return true;
     case erreur_fait_refusé:
     case erreur_fichier_refusé:
         return std::ranges::any_of(compteurs, [&](const ChangeDeCompteurs& c) {

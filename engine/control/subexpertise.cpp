@@ -109,9 +109,10 @@ bool appel_expertise(Consultation& c, const std::string& nom)
     c.mémoire.consultation = FaitsConsultation{};
     c.mémoire.consultation.nom_du_se = " " + nom;
     ouvre_base(c, chemin, std::move(*appelée));
+    // Before its saved facts are read, so that a refused one names the called base's file.
+    c.mémoire.assistant.la_base_courante = BaseCourante{nom, chemin};
     lire_sauvegarde(c);
     c.mémoire.consultation.on_est_dans_la_sous_expertise.asserte();
-    c.mémoire.assistant.la_base_courante = BaseCourante{nom, chemin};
     nuba1_début(c, nom);
     poursuit(c);
     return true;
