@@ -41,6 +41,8 @@ struct Consultation {
     /// an exhausted stack.
     int profondeur = 0;
     int profondeur_maximale = 20000;
+    /// Proposition files being read, each from a conclusion fired while the one before was read.
+    int lectures_de_propositions = 0;
     /// Dispatches under way: only the outermost one carries out calls and returns.
     int dispatches = 0;
     /// A restart asked by a conclusion. The walks under way stop at once (the generation changes) and the

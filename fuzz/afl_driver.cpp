@@ -9,6 +9,11 @@ extern "C" {
 
 extern std::uint8_t* __afl_area_ptr;
 
+namespace {
+/// The end of the edge last taken, hashed; an input's first edge pairs with nothing.
+std::uintptr_t previous;
+} // namespace
+
 /// Before the fuzzer's first input: whatever a harness prepares once is ready in every process it starts.
 int LLVMFuzzerInitialize(int*, char***)
 {
@@ -18,16 +23,14 @@ int LLVMFuzzerInitialize(int*, char***)
 
 int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // Else the same input would count its first edge differently after each input before it.
+    previous = 0;
     kavel::fuzz::run_guarded(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }
 
 // The compiler calls this at every edge of the code built with -fsanitize-coverage=trace-pc. An edge is the
 // pair of its two ends, hashed into the fuzzer's map.
-namespace {
-std::uintptr_t previous;
-}
-
 __attribute__((no_sanitize_coverage, no_sanitize("address", "undefined"))) void __sanitizer_cov_trace_pc()
 {
     constexpr std::uintptr_t map_mask = (1U << 16) - 1;

@@ -2,7 +2,9 @@
 // rewrites a premise or a conclusion (calls, returns and proposition files among them), an entity's kind,
 // option or attributes, a proposition, a saved fact or a rule's counts. The input chooses the base started,
 // then the changes, and among them the answers given in turn to the questions. With KAVEL_FUZZ_SHOW set,
-// the bases changed and the steps go to stderr.
+// the bases changed and the steps go to stderr. A changed base that does not compile is the harness's fault,
+// and an error that no base should cause (anything but a limit, or a changed count refused) the engine's:
+// both abort, so that the fuzzer keeps them.
 #include "engine/base/base_file.h"
 #include "engine/base/term.h"
 #include "fuzz/harness.h"
@@ -22,9 +24,15 @@ namespace {
 using engine::Terme;
 
 constexpr std::string_view dossier = "C:\\Kavel";
-/// The input beyond this length is not read: the changes that matter are few.
-constexpr std::size_t changes_lus = 200;
-constexpr std::size_t réponses_lues = 40;
+/// The errors that a base may rightly end its consultation with: it reasons, calls or reads proposition files
+/// too deep. Its file and its saved facts are refused only where the harness changed a rule's counts beyond
+/// what a compiler writes.
+constexpr int erreur_trop_profond = 6300, erreur_trop_d_appels = 6301, erreur_trop_de_lectures = 6302,
+              erreur_fait_refusé = 6151, erreur_fichier_refusé = 6110;
+/// The input beyond these is not read: the changes that matter are few, and so are the answers, since each
+/// base asks a handful of questions.
+constexpr std::size_t changes_lus = 100;
+constexpr std::size_t réponses_lues = 24;
 
 /// The bytes of the input in turn; zero once they are used up.
 class Lecteur {
@@ -54,6 +62,17 @@ Terme nom(std::string n, std::vector<Terme> arguments = {})
 Terme liste(std::vector<Terme> éléments)
 {
     return Terme{.genre = Terme::Genre::liste, .arguments = std::move(éléments)};
+}
+
+/// The forms that compare an entity with a value, a premise or (é and di) a conclusion.
+constexpr std::string_view relations[] = {"é", "di", "inf", "inf_é", "sup", "sup_é"};
+
+/// Whether the premise or conclusion compares the entity named `n` with a value.
+bool compare(const Terme& forme, const std::string& n)
+{
+    return forme.genre == Terme::Genre::nom && forme.arguments.size() == 2 &&
+           std::ranges::find(relations, forme.texte) != std::end(relations) &&
+           forme.arguments[0].genre == Terme::Genre::texte && forme.arguments[0].texte == n;
 }
 
 /// A term as a source writes it.
@@ -106,6 +125,12 @@ const Bibliothèque& la_bibliothèque()
     return b;
 }
 
+/// Where the consultation finds the library's base `k`.
+std::string chemin(std::size_t k)
+{
+    return std::string(dossier) + "\\" + la_bibliothèque().noms[k] + ".kv";
+}
+
 /// A change of a rule's counts, made on the compiled base.
 struct ChangeDeCompteurs {
     std::size_t base;
@@ -136,6 +161,8 @@ public:
     /// The bases that a consultation of this one can open: itself and those it calls, in turn.
     std::vector<bool> atteintes(std::size_t départ) const;
     std::string montre() const;
+    /// Whether the consultation may end in this error: any other is the engine's own fault.
+    bool refus_permis(const RuntimeError& e) const;
 
 private:
     bool touche_compteurs(std::size_t k) const
@@ -211,7 +238,6 @@ Terme Essai::prémisse(Lecteur& l)
         return nom("v");
     const Terme& n = e->arguments[0];
     constexpr std::string_view sur_entité[] = {"vr", "fo", "c", "ic", "id"};
-    constexpr std::string_view relations[] = {"é", "di", "inf", "inf_é", "sup", "sup_é"};
     const std::size_t k = l.parmi(std::size(sur_entité) + std::size(relations));
     if (k < std::size(sur_entité))
         return nom(std::string(sur_entité[k]), {n});
@@ -281,7 +307,9 @@ Terme Essai::proposition(Lecteur& l)
 Terme Essai::fait(Lecteur& l)
 {
     const Terme* e = entité(l);
-    const Terme n = e ? e->arguments[0] : texte("x");
+    if (e == nullptr)
+        return nom("fait", {nom("numérique_double")});
+    const Terme& n = e->arguments[0];
     switch (l.parmi(8)) {
     case 0: return nom("fait", {nom("chaînage_arrière_entité", {n})});
     case 1: return nom("fait", {nom("tf", {nombre(1 + l.parmi(3)), n})});
@@ -391,7 +419,7 @@ void Essai::change(Lecteur& l)
             t[r[l.parmi(r.size())]].arguments[2].texte = options[l.parmi(std::size(options))];
         return;
     }
-    case 8: { // Another kind: the symbols go with the symbolic kind.
+    case 8: { // Another kind: the symbols, and every value compared with the entity, go with it.
         const auto r = rangs("entité");
         if (r.empty())
             return;
@@ -402,6 +430,11 @@ void Essai::change(Lecteur& l)
         std::erase_if(attributs, [](const Terme& a) { return a.est("valeurs", 1); });
         if (e.arguments[1].texte == "s")
             attributs.push_back(nom("valeurs", {liste({texte("rouge"), texte("vert")})}));
+        for (const std::size_t k : rangs("règle"))
+            for (const std::size_t côté : {1, 2})
+                for (Terme& forme : t[k].arguments[côté].arguments)
+                    if (compare(forme, e.arguments[0].texte))
+                        forme.arguments[1] = opérande(l, e);
         return;
     }
     case 9: {
@@ -490,6 +523,21 @@ std::vector<bool> Essai::atteintes(std::size_t départ) const
                 appelle(appelle, t.arguments[2]);
     }
     return atteinte;
+}
+
+bool Essai::refus_permis(const RuntimeError& e) const
+{
+    switch (e.code()) {
+    case erreur_trop_profond:
+    case erreur_trop_d_appels:
+    case erreur_trop_de_lectures: return true;
+    case erreur_fait_refusé:
+    case erreur_fichier_refusé:
+        return std::ranges::any_of(compteurs, [&](const ChangeDeCompteurs& c) {
+            return e.message().starts_with(chemin(c.base) + ":");
+        });
+    default: return false;
+    }
 }
 
 std::string Essai::montre() const
@@ -588,12 +636,23 @@ void run(std::string_view input)
     poste.files.add_file(std::string(dossier) + "\\init.trd", std::string(messages_init));
     poste.files.add_file(std::string(dossier) + "\\props.txt", essai.propositions_lues);
     const std::vector<bool> atteintes = essai.atteintes(départ);
-    for (std::size_t k = 0; k < b.noms.size(); ++k)
-        if (atteintes[k])
-            poste.files.add_file(std::string(dossier) + "\\" + b.noms[k] + ".kv", essai.fichier(k));
+    try {
+        for (std::size_t k = 0; k < b.noms.size(); ++k)
+            if (atteintes[k])
+                poste.files.add_file(chemin(k), essai.fichier(k));
+    } catch (const RuntimeError& e) {
+        // The changes keep every base a source that compiles.
+        std::cerr << "%% a changed base does not compile: " << e.what() << "\n";
+        std::abort();
+    }
     try {
         consulte(poste, départ, essai, montre);
     } catch (const RuntimeError& e) {
+        if (!essai.refus_permis(e)) {
+            std::cerr << "%% error " << e.code() << " raised at " << e.file() << ":" << e.line() << ": "
+                      << e.what() << "\n";
+            std::abort();
+        }
         if (montre)
             std::cerr << "%% refused: " << e.what() << "\n";
         throw;

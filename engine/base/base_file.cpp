@@ -4,6 +4,7 @@
 #include "platform/database/term.h"
 #include "platform/text/runtime_error.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 // A base file is a database of named chains: one record per entity in "chain_o", per rule in "chain_r", per
@@ -379,9 +380,11 @@ BaseContents decode_base(std::string_view bytes, const std::string& file_name)
         règle.compteurs.inconnues = l.i32();
         règle.compteurs.inconnues_dm = l.i32();
         règle.compteurs.catégorie = l.i32();
-        // A count of entities beyond those that the premises name could only come from a damaged file, and
-        // the consultation would count it down past its limits.
-        const auto limite = 2 * static_cast<std::int64_t>(règle.prémisses.size()) + 1;
+        // A count of entities beyond those that the premises name, and those whose value a conclusion copies,
+        // could only come from a damaged file, and the consultation would count it down past its limits.
+        const auto copies = std::ranges::count_if(
+            règle.conclusions, [](const Valeur& c) { return c.is(Forme::é) && c.opérande().is(Forme::y); });
+        const auto limite = 2 * static_cast<std::int64_t>(règle.prémisses.size()) + copies + 1;
         for (const std::int64_t compte :
              {règle.total, règle.compteurs.inconnues, règle.compteurs.inconnues_dm})
             if (compte < -limite || compte > limite)

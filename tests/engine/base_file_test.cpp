@@ -74,6 +74,19 @@ TEST(BaseFile, RefusesRuleCountsThatNoPremisesCouldGive)
     }
 }
 
+TEST(BaseFile, ReadsTheCountsOfARuleThatCopiesValuesWithoutPremises)
+{
+    // Found by fuzzing: the entities whose values the conclusions copy count, beyond any premise.
+    const engine::BaseContents base = compiled(R"(
+        entité("vent","b","d",[question("Y a-t-il du vent ?")])
+        entité("avis","b","a",[])
+        entité("copie","b","a",[])
+        règle("N1",[],[é("copie",y("vent")),é("copie",y("avis")),é("copie",y("vent"))])
+    )");
+    ASSERT_EQ(base.règles.front().total, 2);
+    EXPECT_EQ(engine::decode_base(engine::encode_base(base), "test.kv"), base);
+}
+
 TEST(BaseFile, AReferenceToNoRecordIsRefusedWhereverItStandsInAValue)
 {
     using engine::Valeur;

@@ -1,6 +1,7 @@
 #include "tests/engine/engine_fixture.h"
 
 #include "engine/engine.h"
+#include "platform/text/runtime_error.h"
 
 #include <algorithm>
 
@@ -422,6 +423,24 @@ proposition("G ?")
     EXPECT_EQ(dernière_ligne(t), "? Est-ce qu'A ? [OUI|NON]") << t;
     EXPECT_TRUE(session.valeurs_connues().empty());
     EXPECT_TRUE(c().mémoire.consultation.entité_à_annuler.empty());
+}
+
+TEST_F(ChangingAnswers, AFileThatChangesWhatMadeItBeReadStopsWithARuntimeError)
+{
+    // Found by fuzzing: each reading changed VENT, which read the file again, until the stack ran out.
+    files.add_file("C:\\Kavel\\props.txt", "VENT\r\nNON VENT\r\n");
+    try {
+        démarre(R"(
+entité("VENT","b","d",[question("Y a-t-il du vent ?")])
+règle("départ",[],[red("props.txt")])
+règle("relit",[c("VENT")],[red("props.txt")])
+fait(redirection_contradictoire_non_expliquée)
+)");
+        ADD_FAILURE() << "the readings did not stop";
+    } catch (const RuntimeError& erreur) {
+        EXPECT_EQ(erreur.code(), 6302);
+    }
+    EXPECT_EQ(c().lectures_de_propositions, 0);
 }
 
 } // namespace

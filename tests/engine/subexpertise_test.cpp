@@ -281,6 +281,21 @@ proposition("fin ?")
     EXPECT_TRUE(c().mémoire.réserve.expertise_appelante.empty());
 }
 
+TEST_F(SubExpertise, ARefusedSavedFactOfTheCalledBaseNamesItsFile)
+{
+    engine::BaseContents appelée = compiled(R"(entité("f1","b","d",[]))");
+    appelée.faits.push_back(R"("pas un fait")");
+    files.add_file("C:\\Kavel\\fond.kv", engine::encode_base(appelée));
+    démarre(haut);
+    transcription({"OUI"});
+    try {
+        session.répond("OUI");
+        ADD_FAILURE() << "the called base's saved facts were taken";
+    } catch (const RuntimeError& erreur) {
+        EXPECT_THAT(erreur.message(), ::testing::StartsWith("C:\\Kavel\\fond.kv: ")) << erreur.message();
+    }
+}
+
 TEST_F(SubExpertise, ABaseThatCallsItselfOrACycleOfBasesStopsWithARuntimeError)
 {
     files.add_file("C:\\Kavel\\autre.kv", base_file(R"(
