@@ -36,13 +36,14 @@ void modification2(Consultation& c, EntitéRef e, const Valeur& ancienne, const 
     const auto d = ref_term_lrp(c, e);
     if (!d)
         return;
-    if (const auto texte = le_wxy(c, 40)) {
-        ajouter_ligne(c, *texte, ref_bidon);
+    // The report stops at the first missing message.
+    if (const auto avant = le_wxy(c, 40)) {
+        ajouter_ligne(c, *avant, ref_bidon);
         écrire1(c, "  ", d->nom, ancienne, e);
-    }
-    if (const auto texte = le_wxy(c, 41)) {
-        ajouter_ligne(c, *texte, ref_bidon);
-        écrire1(c, "  ", d->nom, nouvelle, e);
+        if (const auto après = le_wxy(c, 41)) {
+            ajouter_ligne(c, *après, ref_bidon);
+            écrire1(c, "  ", d->nom, nouvelle, e);
+        }
     }
     modification_annulation_règle(c, ModeRévision::modif, d->règles);
 }
@@ -139,6 +140,7 @@ bool reviens_en_arrière(Consultation& c, EntitéRef e)
         return true;
     restitue_les_roravezues(c);
     c.mémoire.consultation.fin_de_consultation.retire_tous();
+    c.mémoire.consultation.interruption_utilisateur.retire_tous();
     c.mémoire.assistant.question_à_poser.clear();
     c.mémoire.consultation.question2_tentée.clear();
     // A call or a return that a rule fired again asked for is carried out first: a question put by the

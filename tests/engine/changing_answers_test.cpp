@@ -281,26 +281,62 @@ TEST_F(ChangingAnswers, ADeductionThatAnotherAnswerSupportsStays)
     EXPECT_EQ(connues(), (std::vector<std::string>{"# A=v", "# D=v"}));
 }
 
-TEST_F(ChangingAnswers, ADeductionIsDerivedAgainFromTheAnswerThatStillSupportsIt)
+TEST_F(ChangingAnswers, ADeductionIsKeptThroughTheAnswerThatStillSupportsIt)
 {
-    // Taking back the answer whose rule set it.
+    // Taking back the answer whose rule set it; the other answer then holds it up alone.
     démarre(deux_appuis);
     transcription({"OUI", "OUI"});
     ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
     EXPECT_EQ(connues(), (std::vector<std::string>{"# B=v", "# D=v"}));
     EXPECT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce qu'A ?");
+    EXPECT_EQ(fois(session.sortie, " - D"), 0u);
+    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("B")));
+    EXPECT_TRUE(connues().empty());
 }
 
-TEST_F(ChangingAnswers, ACallAskedForByWhatIsDerivedAgainIsMade)
+TEST_F(ChangingAnswers, WhatADeductionStillGivenByAnotherAnswerDidIsNotDoneAgain)
 {
-    std::string source(deux_appuis);
-    source += R"(règle("rE",[vr("D")],[as("annexe")]))";
-    démarre(source);
-    transcription({"OUI", "OUI", "OUI"}); // A, then S in the sub-expertise, then B
-    ASSERT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce que C ?");
-    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
-    EXPECT_EQ(c().mémoire.assistant.la_base_courante->nom, "annexe");
-    EXPECT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce que S ?");
+    // D calls the sub-expertise; it keeps its value through B when A is taken back, or when a file changes A.
+    struct Cas {
+        std::string_view base;
+        std::vector<std::string> réponses;
+        bool revient_sur_a;
+        std::vector<std::string> connues;
+    };
+    std::string retour_sur_a(deux_appuis);
+    retour_sur_a += R"(règle("rE",[vr("D")],[as("annexe")]))";
+    const std::string a_changé = R"(
+fait(redirection_contradictoire_non_expliquée)
+entité("G","b","i",[])
+entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("D","b","a",[])
+règle("rDa",[é("A",sy("un"))],[vr("D")])
+règle("rDb",[vr("B")],[vr("D")])
+règle("rE",[vr("D")],[as("annexe")])
+règle("rC",[vr("C")],[red("deux.txt")])
+règle("rG",[c("A"),c("B"),c("C")],[vr("G")])
+proposition("G ?")
+)";
+    const Cas cas[] = {
+        {retour_sur_a, {"OUI", "OUI", "OUI"}, true, {"# B=v", "# D=v"}}, // A, S in the sub-expertise, B
+        {a_changé, {"un", "OUI", "OUI", "OUI"}, false, {"# A=deux", "# B=v", "# C=v", "# D=v", "# G=v"}},
+    };
+    for (const Cas& k : cas) {
+        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
+        démarre(k.base);
+        std::string t = transcription(k.réponses);
+        if (k.revient_sur_a) {
+            ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
+            t += transcription({});
+            EXPECT_EQ(dernière_ligne(t), "? Est-ce qu'A ? [OUI|NON]") << t;
+        }
+        EXPECT_EQ(fois(t, "Est-ce que S ?"), 1u) << t;
+        EXPECT_EQ(c().mémoire.assistant.la_base_courante->nom, "test") << t;
+        EXPECT_TRUE(c().mémoire.consultation.faire_appel_expertise.empty()) << t;
+        EXPECT_EQ(connues(), k.connues) << t;
+    }
 }
 
 TEST_F(ChangingAnswers, CancellationsAskedByAnEntityReportEachWithWhatWentWithIt)
@@ -344,6 +380,7 @@ proposition("G ?")
     const std::string t = transcription({"OUI", "<"});
     EXPECT_EQ(dernière_ligne(t), ".") << t;
     EXPECT_TRUE(c().mémoire.consultation.fin_de_consultation);
+    EXPECT_FALSE(c().mémoire.consultation.interruption_utilisateur) << "the question it put was given up";
     EXPECT_TRUE(session.valeurs_connues().empty());
 }
 
@@ -422,6 +459,53 @@ proposition("G ?")
     EXPECT_EQ(dernière_ligne(t), "? Est-ce qu'A ? [OUI|NON]") << t;
     EXPECT_TRUE(session.valeurs_connues().empty());
     EXPECT_TRUE(c().mémoire.consultation.entité_à_annuler.empty());
+}
+
+TEST_F(ChangingAnswers, GoingBackTakesBackTheLastAnswerThenTheOneBefore)
+{
+    démarre(R"(
+entité("G","b","i",[])
+entité("A","b","d",[])
+entité("B","b","d",[])
+entité("C","b","a",[])
+règle("r1",[vr("A")],[vr("C")])
+règle("r2",[vr("C"),vr("B")],[vr("G")])
+proposition("G ?")
+)");
+    std::string t = transcription({"OUI", "OUI", "<"});
+    EXPECT_EQ(dernière_ligne(t), "? Est-ce que B ? [OUI|NON|JE NE SAIS PAS]") << t;
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=v", "# C=v"}));
+    t = transcription({"<"});
+    EXPECT_EQ(dernière_ligne(t), "? Est-ce qu'A ? [OUI|NON|JE NE SAIS PAS]") << t;
+    EXPECT_TRUE(connues().empty());
+    std::vector<std::string> retraits;
+    for (const std::string& l : session.sortie)
+        if (l.starts_with(" - "))
+            retraits.push_back(l);
+    EXPECT_EQ(retraits, (std::vector<std::string>{" - B", " - A", " - C"}));
+}
+
+TEST_F(ChangingAnswers, GoingBackPassesOverWhatTheEngineAnsweredItself)
+{
+    // Without the texts that make a question of a name, E cannot be put and is taken as undetermined.
+    files.add_file(
+        "C:\\Kavel\\kv.trd",
+        sans_messages(std::string(messages_de_test) + std::string(messages_de_révision), {65, 66, 192}));
+    démarre(R"(
+fait(réponse_indéterminée_attendue)
+entité("G","b","i",[])
+entité("A","b","d",[question("A ?"),contrainte(d(ind))])
+entité("E","b","d",[])
+entité("B","b","d",[question("B ?"),contrainte(d(ind))])
+règle("rG",[c("A"),c("E"),c("B")],[vr("G")])
+proposition("G ?")
+)");
+    std::string t = transcription({"OUI", "<"});
+    EXPECT_EQ(dernière_ligne(t), "? A ? [OUI|NON]") << t;
+    EXPECT_EQ(connues(), std::vector<std::string>{"# E=ind"});
+    t = transcription({"<"});
+    EXPECT_EQ(dernière_ligne(t), "?? <") << "nothing the user answered is left to take back";
+    EXPECT_EQ(connues(), std::vector<std::string>{"# E=ind"});
 }
 
 } // namespace
