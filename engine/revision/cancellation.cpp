@@ -164,6 +164,20 @@ Appuis appuis_restants(Consultation& c)
     return appuis;
 }
 
+/// The rules that a withdrawn difference of the entity had lowered get their unknown premise back, unless
+/// another rule still holds the difference.
+void rend_les_différences_retirées(Consultation& c, EntitéRef e)
+{
+    auto& mc = c.mémoire.consultation;
+    while (const auto retirée =
+               mc.ds_ann.retract_first([&](const DifférenceRetirée& d) { return d.entité == e; })) {
+        mc.ds_ann.retract_all([&](const DifférenceRetirée& d) { return d == *retirée; });
+        const auto tenue = [&](auto id) { return mc.ds.find(id)->valeur == retirée->valeur; };
+        if (!std::ranges::any_of(mc.ds.ids_with(e), tenue))
+            incrémente_inconnues_ds_ann(c, e, retirée->valeur);
+    }
+}
+
 /// Cancels an entity that the rule `r` had concluded.
 void annulation_entité1(Consultation& c, EntitéRef e, RègleRef r, const Appuis& appuis)
 {
@@ -175,6 +189,7 @@ void annulation_entité1(Consultation& c, EntitéRef e, RègleRef r, const Appui
         for (const auto id : mc.b.ids_with(e))
             if (mc.b.find(id)->origine == Origine::c && mc.b.find(id)->source == r)
                 mc.b.modify(id, [&](Connue& k) { k.source = appui->second; });
+        rend_les_différences_retirées(c, e);
         return;
     }
     if (!déjà_annulée(c, e))
@@ -183,13 +198,7 @@ void annulation_entité1(Consultation& c, EntitéRef e, RègleRef r, const Appui
             annulation_entité1_suite(c, e, déduite->valeur);
             return;
         }
-    while (const auto retirée =
-               mc.ds_ann.retract_first([&](const DifférenceRetirée& d) { return d.entité == e; })) {
-        mc.ds_ann.retract_all([&](const DifférenceRetirée& d) { return d == *retirée; });
-        const auto tenue = [&](auto id) { return mc.ds.find(id)->valeur == retirée->valeur; };
-        if (!std::ranges::any_of(mc.ds.ids_with(e), tenue))
-            incrémente_inconnues_ds_ann(c, e, retirée->valeur);
-    }
+    rend_les_différences_retirées(c, e);
     retire_les_contradictions(c, e);
     if (déjà_annulée(c, e))
         return;
