@@ -145,7 +145,12 @@ Appuis appuis_restants(Consultation& c)
                 return a && a->entité == e &&
                        std::ranges::any_of(anciennes, [&](const Connue& v) { return v.valeur == a->valeur; });
             });
-            if (!redonne || !règle_prémisses(c, Mode::avant_pur, ref_bidon, règle_lue.prémisses))
+            // Whether an entity taken out is unknown depends on what comes back later: no support from it.
+            const bool sur_une_absente = std::ranges::any_of(règle_lue.prémisses, [&](const Valeur& p) {
+                return p.is(Forme::ic, Forme::im) && retirées.contains(p.entité());
+            });
+            if (!redonne || sur_une_absente ||
+                !règle_prémisses(c, Mode::avant_pur, ref_bidon, règle_lue.prémisses))
                 continue;
             appuis.emplace(e, x.règle);
             for (const Connue& k : anciennes)
@@ -161,6 +166,12 @@ Appuis appuis_restants(Consultation& c)
     mc.b = std::move(b);
     mc.ds = std::move(ds);
     mc.connu_ou_improuvable_à_vérifier = à_vérifier;
+    // A value kept now comes from the rule that gives it on what is left, whether the drain reaches it or
+    // not: its old source may be a rule that it held up itself, through a cycle.
+    for (const auto& [e, règle] : appuis)
+        for (const auto id : mc.b.ids_with(e))
+            if (const Connue& k = *mc.b.find(id); k.origine == Origine::c && retirable(k))
+                mc.b.modify(id, [&](Connue& v) { v.source = règle; });
     return appuis;
 }
 
@@ -184,11 +195,8 @@ void annulation_entité1(Consultation& c, EntitéRef e, RègleRef r, const Appui
     auto& mc = c.mémoire.consultation;
     if (!base(c).holds(e))
         return; // An action concluded by the rule: nothing of it is a value.
-    if (const auto appui = appuis.find(e); appui != appuis.end()) {
-        // The value stays; it now comes from the rule that still gives it.
-        for (const auto id : mc.b.ids_with(e))
-            if (mc.b.find(id)->origine == Origine::c && mc.b.find(id)->source == r)
-                mc.b.modify(id, [&](Connue& k) { k.source = appui->second; });
+    if (appuis.contains(e)) {
+        // The value stays, with the rule that still gives it as its source.
         rend_les_différences_retirées(c, e);
         return;
     }

@@ -54,6 +54,13 @@ proposition("H ?")
     }
 };
 
+// A: un or deux; a file that an answer reads may change it.
+constexpr std::string_view a_un_ou_deux = R"(
+fait(redirection_contradictoire_non_expliquée)
+entité("G","b","i",[])
+entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
+)";
+
 // A: un or deux; the answer to C reads a file that changes A to deux.
 constexpr std::string_view changement_de_a = R"(
 fait(redirection_contradictoire_non_expliquée)
@@ -294,6 +301,54 @@ TEST_F(ChangingAnswers, ADeductionIsKeptThroughTheAnswerThatStillSupportsIt)
     EXPECT_TRUE(connues().empty());
 }
 
+TEST_F(ChangingAnswers, ADeductionKeptInACycleGoesWithTheAnswersThatHeldItUp)
+{
+    // B and C hold each other up; A=un gives B and E gives C. The file changes A: both stay through E alone,
+    // so taking back K, then E, leaves nothing that gives them.
+    démarre(std::string(a_un_ou_deux) + R"(
+entité("E","b","d",[contrainte(d(ind))])
+entité("K","b","d",[contrainte(d(ind))])
+entité("F","b","d",[contrainte(d(ind))])
+entité("B","b","a",[])
+entité("C","b","a",[])
+règle("rAB",[é("A",sy("un"))],[vr("B")])
+règle("rBC",[vr("B")],[vr("C")])
+règle("rCB",[vr("C")],[vr("B")])
+règle("rEC",[vr("E")],[vr("C")])
+règle("rK",[vr("K")],[red("deux.txt")])
+règle("rG",[c("A"),c("E"),c("K"),c("F")],[vr("G")])
+proposition("G ?")
+)");
+    std::string t = transcription({"un", "OUI", "OUI"});
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=deux", "# B=v", "# C=v", "# E=v", "# K=v"})) << t;
+    t += transcription({"<", "<"});
+    EXPECT_EQ(dernière_ligne(t), "? Est-ce qu'E ? [OUI|NON]") << t;
+    EXPECT_EQ(connues(), std::vector<std::string>{"# A=deux"}) << t;
+    EXPECT_EQ(fois(session.sortie, " - B"), 1u) << t;
+    EXPECT_EQ(fois(session.sortie, " - C"), 1u) << t;
+}
+
+TEST_F(ChangingAnswers, AnUnknownPremiseOnAValueBeingWithdrawnHoldsNothingUp)
+{
+    // The file changes A: W loses rWa, and rW2 needs X unknown, which B still gives.
+    démarre(std::string(a_un_ou_deux) + R"(
+entité("B","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("X","b","a",[])
+entité("W","b","a",[])
+règle("rXa",[é("A",sy("un"))],[vr("X")])
+règle("rXb",[vr("B")],[vr("X")])
+règle("rWa",[é("A",sy("un"))],[vr("W")])
+règle("rW2",[ic("X"),vr("C")],[vr("W")])
+règle("rC",[vr("C")],[red("deux.txt")])
+règle("rG",[c("A"),c("B"),c("C")],[vr("G")])
+proposition("G ?")
+)");
+    const std::string t = transcription({"un", "OUI", "OUI"});
+    EXPECT_EQ(fois(session.sortie, " - W"), 1u) << t;
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=deux", "# B=v", "# C=v", "# G=v", "# X=v"})) << t;
+}
+
 TEST_F(ChangingAnswers, WhatADeductionStillGivenByAnotherAnswerDidIsNotDoneAgain)
 {
     // D calls the sub-expertise; it keeps its value through B when A is taken back, or when a file changes A.
@@ -305,10 +360,7 @@ TEST_F(ChangingAnswers, WhatADeductionStillGivenByAnotherAnswerDidIsNotDoneAgain
     };
     std::string retour_sur_a(deux_appuis);
     retour_sur_a += R"(règle("rE",[vr("D")],[as("annexe")]))";
-    const std::string a_changé = R"(
-fait(redirection_contradictoire_non_expliquée)
-entité("G","b","i",[])
-entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
+    const std::string a_changé = std::string(a_un_ou_deux) + R"(
 entité("B","b","d",[contrainte(d(ind))])
 entité("C","b","d",[contrainte(d(ind))])
 entité("D","b","a",[])
