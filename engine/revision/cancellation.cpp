@@ -196,8 +196,11 @@ void annulation_entité1(Consultation& c, EntitéRef e, RègleRef r, const Appui
     if (!base(c).holds(e))
         return; // An action concluded by the rule: nothing of it is a value.
     if (appuis.contains(e)) {
-        // The value stays, with the rule that still gives it as its source.
-        rend_les_différences_retirées(c, e);
+        // The value stays, with the rule that still gives it as its source. A symbol kept still differs
+        // from every other: the rules that a withdrawn difference had lowered stay lowered through it.
+        const auto symbole = [&](auto id) { return mc.b.find(id)->valeur.is(Forme::sy); };
+        if (!std::ranges::any_of(mc.b.ids_with(e), symbole))
+            rend_les_différences_retirées(c, e);
         return;
     }
     if (!déjà_annulée(c, e))

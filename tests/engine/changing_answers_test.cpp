@@ -349,6 +349,33 @@ proposition("G ?")
     EXPECT_EQ(connues(), (std::vector<std::string>{"# A=deux", "# B=v", "# C=v", "# G=v", "# X=v"})) << t;
 }
 
+TEST_F(ChangingAnswers, AValueKeptThroughAnotherRuleStillSatisfiesTheDifferenceTakenBack)
+{
+    // S=z by elimination; C gives it too. Taking back A withdraws S≠x, but S=z still differs from x.
+    démarre(R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("D","b","d",[contrainte(d(ind))])
+entité("S","s","m",[valeurs(["x","y","z"])])
+entité("U","b","a",[])
+règle("r1",[vr("A")],[di("S",sy("x"))])
+règle("r2",[vr("B")],[di("S",sy("y"))])
+règle("rSz",[vr("C")],[é("S",sy("z"))])
+règle("rU",[di("S",sy("x")),vr("D")],[vr("U")])
+règle("rG",[c("A"),c("B"),c("C"),c("D")],[vr("G")])
+proposition("G ?")
+)");
+    std::string t = transcription({"OUI", "OUI", "OUI"});
+    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
+    t += transcription({"NON", "OUI"});
+    EXPECT_EQ(fois(session.sortie, " - S=z"), 0u) << t;
+    EXPECT_EQ(connues(),
+              (std::vector<std::string>{"# A=f", "# B=v", "# C=v", "# D=v", "# G=v", "# S=z", "# U=v"}))
+        << t;
+}
+
 TEST_F(ChangingAnswers, WhatADeductionStillGivenByAnotherAnswerDidIsNotDoneAgain)
 {
     // D calls the sub-expertise; it keeps its value through B when A is taken back, or when a file changes A.
