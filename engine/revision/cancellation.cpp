@@ -4,6 +4,9 @@
 #include "engine/texts/deduction_lines.h"
 #include "engine/values/equivalence.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 // Taking back an answer with everything deduced from it, transitively: the answer goes, the rules that used
 // it are revised, and the entities that they concluded are cancelled in their turn, each at most once in a
 // run, which also ends cycles among rules.
@@ -66,18 +69,117 @@ void annulation_entité1_suite(Consultation& c, EntitéRef e, const Valeur& vale
     mc.entité_déjà_annulée.append({e});
 }
 
-/// Cancels an entity that the rule `r` had concluded.
-void annulation_entité1(Consultation& c, EntitéRef e, RègleRef r)
+/// For each entity that the drain may reach and whose value another rule still gives on what the drain
+/// leaves, the rule that gives it. Such a value is kept rather than withdrawn and derived again: what its
+/// rules did on it stays done, and nothing of it is spoken or carried out twice.
+using Appuis = std::unordered_map<EntitéRef, RègleRef>;
+
+/// The entities of what a rule concludes.
+template<typename Visiteur>
+void conclues(const Consultation& c, RègleRef r, Visiteur&& visite)
+{
+    for (const Valeur& k : base(c).règle(r).conclusions) {
+        if (k.is(Forme::proc)) {
+            for (const EntitéRef e : k.procédure().résultats)
+                visite(e);
+            continue;
+        }
+        if (const auto a = équivalence(c, r, k); a && !a->entité.bidon() && base(c).holds(a->entité))
+            visite(a->entité);
+    }
+}
+
+Appuis appuis_restants(Consultation& c)
 {
     auto& mc = c.mémoire.consultation;
-    if (!base(c).holds(e))
-        return; // An action concluded by the rule: nothing of it is a value.
-    if (!déjà_annulée(c, e))
-        if (const auto déduite = retire_première(c, e, Origine::d)) {
-            mc.d_retiré.asserte();
-            annulation_entité1_suite(c, e, déduite->valeur);
-            return;
+    // What the drain may reach: the marked entities, and what the rules that use them conclude, transitively.
+    std::unordered_set<RègleRef> révisées;
+    std::unordered_set<EntitéRef> atteintes;
+    std::vector<EntitéRef> à_voir;
+    for (const EntitéRègle& m : mc.entité_à_annuler) {
+        révisées.insert(m.règle);
+        if (base(c).holds(m.entité) && atteintes.insert(m.entité).second)
+            à_voir.push_back(m.entité);
+    }
+    for (std::size_t i = 0; i < à_voir.size(); ++i)
+        for (const RègleRef r : base(c).entité(à_voir[i]).utilisatrices) {
+            if (!révisées.insert(r).second)
+                continue;
+            conclues(c, r, [&](EntitéRef e) {
+                if (atteintes.insert(e).second)
+                    à_voir.push_back(e);
+            });
         }
+    // The working memory as the drain may leave it: without any value that it could withdraw.
+    const auto retirable = [&](const Connue& k) {
+        return k.origine == Origine::d || (k.origine == Origine::c && révisées.contains(k.source));
+    };
+    std::unordered_map<EntitéRef, std::vector<Connue>> retirées;
+    Appuis appuis;
+    auto b = mc.b;
+    auto ds = mc.ds;
+    for (const EntitéRef e : à_voir)
+        for (const auto id : std::vector(mc.b.ids_with(e)))
+            if (const Connue k = *mc.b.find(id); retirable(k)) {
+                retirées[e].push_back(k);
+                mc.b.retract(id);
+            }
+    if (retirées.empty())
+        return appuis;
+    mc.ds.retract_all([&](const Différence& d) { return révisées.contains(d.règle); });
+    const Drapeau à_vérifier = mc.connu_ou_improuvable_à_vérifier;
+    // A value comes back when a rule gives it again on what is left; what it comes back with may give others.
+    std::vector<EntitéRef> file;
+    for (const auto& [e, valeurs] : retirées)
+        file.push_back(e);
+    while (!file.empty()) {
+        const EntitéRef e = file.back();
+        file.pop_back();
+        if (appuis.contains(e))
+            continue;
+        const std::vector<Connue>& anciennes = retirées.at(e);
+        for (const Concluante& x : base(c).entité(e).concluantes) {
+            const Règle règle_lue = base(c).règle(x.règle);
+            const bool redonne = std::ranges::any_of(règle_lue.conclusions, [&](const Valeur& k) {
+                const auto a = équivalence_valeur(c, k);
+                return a && a->entité == e &&
+                       std::ranges::any_of(anciennes, [&](const Connue& v) { return v.valeur == a->valeur; });
+            });
+            // Whether an entity taken out is unknown depends on what comes back later: no support from it.
+            const bool sur_une_absente = std::ranges::any_of(règle_lue.prémisses, [&](const Valeur& p) {
+                return p.is(Forme::ic, Forme::im) && retirées.contains(p.entité());
+            });
+            if (!redonne || sur_une_absente ||
+                !règle_prémisses(c, Mode::avant_pur, ref_bidon, règle_lue.prémisses))
+                continue;
+            appuis.emplace(e, x.règle);
+            for (const Connue& k : anciennes)
+                mc.b.append(k);
+            for (const RègleRef r : base(c).entité(e).utilisatrices)
+                conclues(c, r, [&](EntitéRef suivante) {
+                    if (retirées.contains(suivante) && !appuis.contains(suivante))
+                        file.push_back(suivante);
+                });
+            break;
+        }
+    }
+    mc.b = std::move(b);
+    mc.ds = std::move(ds);
+    mc.connu_ou_improuvable_à_vérifier = à_vérifier;
+    // A value kept now comes from the rule that gives it on what is left, whether the drain reaches it or
+    // not: its old source may be a rule that it held up itself, through a cycle.
+    for (const auto& [e, règle] : appuis)
+        for (const auto id : mc.b.ids_with(e))
+            if (const Connue& k = *mc.b.find(id); k.origine == Origine::c && retirable(k))
+                mc.b.modify(id, [&](Connue& v) { v.source = règle; });
+    return appuis;
+}
+
+/// The rules that a withdrawn difference of the entity had lowered get their unknown premise back, unless
+/// another rule still holds the difference.
+void rend_les_différences_retirées(Consultation& c, EntitéRef e)
+{
+    auto& mc = c.mémoire.consultation;
     while (const auto retirée =
                mc.ds_ann.retract_first([&](const DifférenceRetirée& d) { return d.entité == e; })) {
         mc.ds_ann.retract_all([&](const DifférenceRetirée& d) { return d == *retirée; });
@@ -85,6 +187,29 @@ void annulation_entité1(Consultation& c, EntitéRef e, RègleRef r)
         if (!std::ranges::any_of(mc.ds.ids_with(e), tenue))
             incrémente_inconnues_ds_ann(c, e, retirée->valeur);
     }
+}
+
+/// Cancels an entity that the rule `r` had concluded.
+void annulation_entité1(Consultation& c, EntitéRef e, RègleRef r, const Appuis& appuis)
+{
+    auto& mc = c.mémoire.consultation;
+    if (!base(c).holds(e))
+        return; // An action concluded by the rule: nothing of it is a value.
+    if (appuis.contains(e)) {
+        // The value stays, with the rule that still gives it as its source. A symbol kept still differs
+        // from every other: the rules that a withdrawn difference had lowered stay lowered through it.
+        const auto symbole = [&](auto id) { return mc.b.find(id)->valeur.is(Forme::sy); };
+        if (!std::ranges::any_of(mc.b.ids_with(e), symbole))
+            rend_les_différences_retirées(c, e);
+        return;
+    }
+    if (!déjà_annulée(c, e))
+        if (const auto déduite = retire_première(c, e, Origine::d)) {
+            mc.d_retiré.asserte();
+            annulation_entité1_suite(c, e, déduite->valeur);
+            return;
+        }
+    rend_les_différences_retirées(c, e);
     retire_les_contradictions(c, e);
     if (déjà_annulée(c, e))
         return;
@@ -147,10 +272,13 @@ std::optional<Dépendance> ref_term_lrp(const Consultation& c, EntitéRef e)
 void annulation_entité(Consultation& c)
 {
     auto& marques = c.mémoire.consultation.entité_à_annuler;
+    if (marques.empty() || !c.base)
+        return;
+    const Appuis appuis = appuis_restants(c);
     while (const auto m = marques.retract_first()) {
         if (!c.base)
             return;
-        annulation_entité1(c, m->entité, m->règle);
+        annulation_entité1(c, m->entité, m->règle, appuis);
     }
 }
 

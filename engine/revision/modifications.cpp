@@ -36,13 +36,14 @@ void modification2(Consultation& c, EntitéRef e, const Valeur& ancienne, const 
     const auto d = ref_term_lrp(c, e);
     if (!d)
         return;
-    if (const auto texte = le_wxy(c, 40)) {
-        ajouter_ligne(c, *texte, ref_bidon);
+    // The report stops at the first missing message.
+    if (const auto avant = le_wxy(c, 40)) {
+        ajouter_ligne(c, *avant, ref_bidon);
         écrire1(c, "  ", d->nom, ancienne, e);
-    }
-    if (const auto texte = le_wxy(c, 41)) {
-        ajouter_ligne(c, *texte, ref_bidon);
-        écrire1(c, "  ", d->nom, nouvelle, e);
+        if (const auto après = le_wxy(c, 41)) {
+            ajouter_ligne(c, *après, ref_bidon);
+            écrire1(c, "  ", d->nom, nouvelle, e);
+        }
     }
     modification_annulation_règle(c, ModeRévision::modif, d->règles);
 }
@@ -132,17 +133,14 @@ bool reviens_en_arrière(Consultation& c, EntitéRef e)
     c.mémoire.consultation.entité_déjà_annulée.clear();
     if (!annulation(c, e))
         return false;
-    // What other answers still support is derived again, and the goals that the answer had settled come
-    // back after the others.
-    chainage_arrière_pur_partiel(c);
-    if (!c.base)
-        return true;
+    // The goals that the answer had settled come back after the others.
     restitue_les_roravezues(c);
     c.mémoire.consultation.fin_de_consultation.retire_tous();
+    c.mémoire.consultation.interruption_utilisateur.retire_tous();
     c.mémoire.assistant.question_à_poser.clear();
     c.mémoire.consultation.question2_tentée.clear();
-    // A call or a return that a rule fired again asked for is carried out first: a question put by the
-    // caller would be left on show, and the shell's dispatch after an answer waits while one is pending.
+    // A call or a return still asked for is carried out first: a question put by the caller would be left
+    // on show, and the shell's dispatch after an answer waits while one is pending.
     const auto& mc = c.mémoire.consultation;
     if (!mc.faire_appel_expertise.empty() || !mc.faire_retour_expertise.empty())
         interprète_cr(c);

@@ -3,6 +3,8 @@
 #include "engine/revision/revision.h"
 #include "engine/values/equivalence.h"
 
+#include <algorithm>
+
 // The rules that used a value which changed or went: each is put back in play and what it concluded is
 // undone. Side effects of special conclusions are withdrawn at once; the entity of any other conclusion is
 // marked, to be cancelled with its own consequences by `annulation_entité`.
@@ -41,8 +43,10 @@ void modification_règle1(Consultation& c, RègleRef r, EntitéRef e, const Vale
         return k.entité == e && (par_la_règle(k.premier) || par_la_règle(k.second));
     }) != nullptr;
     if (!contredite) {
-        const Connue* réponse = première_valeur(c, e, Origine::i);
-        if (réponse != nullptr && !réponse->valeur.is(Forme::ind))
+        const auto& b = c.mémoire.consultation.b;
+        if (std::ranges::any_of(b.ids_with(e), [&](auto id) {
+                return b.find(id)->origine == Origine::i && !b.find(id)->valeur.is(Forme::ind);
+            }))
             return;
     }
     maj_entité_à_annuler(c, e, r);

@@ -55,6 +55,13 @@ proposition("H ?")
     }
 };
 
+// A: un or deux; a file that an answer reads may change it.
+constexpr std::string_view a_un_ou_deux = R"(
+fait(redirection_contradictoire_non_expliquée)
+entité("G","b","i",[])
+entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
+)";
+
 // A: un or deux; the answer to C reads a file that changes A to deux.
 constexpr std::string_view changement_de_a = R"(
 fait(redirection_contradictoire_non_expliquée)
@@ -282,26 +289,134 @@ TEST_F(ChangingAnswers, ADeductionThatAnotherAnswerSupportsStays)
     EXPECT_EQ(connues(), (std::vector<std::string>{"# A=v", "# D=v"}));
 }
 
-TEST_F(ChangingAnswers, ADeductionIsDerivedAgainFromTheAnswerThatStillSupportsIt)
+TEST_F(ChangingAnswers, ADeductionIsKeptThroughTheAnswerThatStillSupportsIt)
 {
-    // Taking back the answer whose rule set it.
+    // Taking back the answer whose rule set it; the other answer then holds it up alone.
     démarre(deux_appuis);
     transcription({"OUI", "OUI"});
     ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
     EXPECT_EQ(connues(), (std::vector<std::string>{"# B=v", "# D=v"}));
     EXPECT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce qu'A ?");
+    EXPECT_EQ(fois(session.sortie, " - D"), 0u);
+    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("B")));
+    EXPECT_TRUE(connues().empty());
 }
 
-TEST_F(ChangingAnswers, ACallAskedForByWhatIsDerivedAgainIsMade)
+TEST_F(ChangingAnswers, ADeductionKeptInACycleGoesWithTheAnswersThatHeldItUp)
 {
-    std::string source(deux_appuis);
-    source += R"(règle("rE",[vr("D")],[as("annexe")]))";
-    démarre(source);
-    transcription({"OUI", "OUI", "OUI"}); // A, then S in the sub-expertise, then B
-    ASSERT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce que C ?");
+    // B and C hold each other up; A=un gives B and E gives C. The file changes A: both stay through E alone,
+    // so taking back K, then E, leaves nothing that gives them.
+    démarre(std::string(a_un_ou_deux) + R"(
+entité("E","b","d",[contrainte(d(ind))])
+entité("K","b","d",[contrainte(d(ind))])
+entité("F","b","d",[contrainte(d(ind))])
+entité("B","b","a",[])
+entité("C","b","a",[])
+règle("rAB",[é("A",sy("un"))],[vr("B")])
+règle("rBC",[vr("B")],[vr("C")])
+règle("rCB",[vr("C")],[vr("B")])
+règle("rEC",[vr("E")],[vr("C")])
+règle("rK",[vr("K")],[red("deux.txt")])
+règle("rG",[c("A"),c("E"),c("K"),c("F")],[vr("G")])
+proposition("G ?")
+)");
+    std::string t = transcription({"un", "OUI", "OUI"});
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=deux", "# B=v", "# C=v", "# E=v", "# K=v"})) << t;
+    t += transcription({"<", "<"});
+    EXPECT_EQ(dernière_ligne(t), "? Est-ce qu'E ? [OUI|NON]") << t;
+    EXPECT_EQ(connues(), std::vector<std::string>{"# A=deux"}) << t;
+    EXPECT_EQ(fois(session.sortie, " - B"), 1u) << t;
+    EXPECT_EQ(fois(session.sortie, " - C"), 1u) << t;
+}
+
+TEST_F(ChangingAnswers, AnUnknownPremiseOnAValueBeingWithdrawnHoldsNothingUp)
+{
+    // The file changes A: W loses rWa, and rW2 needs X unknown, which B still gives.
+    démarre(std::string(a_un_ou_deux) + R"(
+entité("B","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("X","b","a",[])
+entité("W","b","a",[])
+règle("rXa",[é("A",sy("un"))],[vr("X")])
+règle("rXb",[vr("B")],[vr("X")])
+règle("rWa",[é("A",sy("un"))],[vr("W")])
+règle("rW2",[ic("X"),vr("C")],[vr("W")])
+règle("rC",[vr("C")],[red("deux.txt")])
+règle("rG",[c("A"),c("B"),c("C")],[vr("G")])
+proposition("G ?")
+)");
+    const std::string t = transcription({"un", "OUI", "OUI"});
+    EXPECT_EQ(fois(session.sortie, " - W"), 1u) << t;
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=deux", "# B=v", "# C=v", "# G=v", "# X=v"})) << t;
+}
+
+TEST_F(ChangingAnswers, AValueKeptThroughAnotherRuleStillSatisfiesTheDifferenceTakenBack)
+{
+    // S=z by elimination; C gives it too. Taking back A withdraws S≠x, but S=z still differs from x.
+    démarre(R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("D","b","d",[contrainte(d(ind))])
+entité("S","s","m",[valeurs(["x","y","z"])])
+entité("U","b","a",[])
+règle("r1",[vr("A")],[di("S",sy("x"))])
+règle("r2",[vr("B")],[di("S",sy("y"))])
+règle("rSz",[vr("C")],[é("S",sy("z"))])
+règle("rU",[di("S",sy("x")),vr("D")],[vr("U")])
+règle("rG",[c("A"),c("B"),c("C"),c("D")],[vr("G")])
+proposition("G ?")
+)");
+    std::string t = transcription({"OUI", "OUI", "OUI"});
     ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
-    EXPECT_EQ(c().mémoire.assistant.la_base_courante->nom, "annexe");
-    EXPECT_EQ(c().mémoire.consultation.question_posée.first()->texte, "Est-ce que S ?");
+    t += transcription({"NON", "OUI"});
+    EXPECT_EQ(fois(session.sortie, " - S=z"), 0u) << t;
+    EXPECT_EQ(connues(),
+              (std::vector<std::string>{"# A=f", "# B=v", "# C=v", "# D=v", "# G=v", "# S=z", "# U=v"}))
+        << t;
+}
+
+TEST_F(ChangingAnswers, WhatADeductionStillGivenByAnotherAnswerDidIsNotDoneAgain)
+{
+    // D calls the sub-expertise; it keeps its value through B when A is taken back, or when a file changes A.
+    struct Cas {
+        std::string_view base;
+        std::vector<std::string> réponses;
+        bool revient_sur_a;
+        std::vector<std::string> connues;
+    };
+    std::string retour_sur_a(deux_appuis);
+    retour_sur_a += R"(règle("rE",[vr("D")],[as("annexe")]))";
+    const std::string a_changé = std::string(a_un_ou_deux) + R"(
+entité("B","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("D","b","a",[])
+règle("rDa",[é("A",sy("un"))],[vr("D")])
+règle("rDb",[vr("B")],[vr("D")])
+règle("rE",[vr("D")],[as("annexe")])
+règle("rC",[vr("C")],[red("deux.txt")])
+règle("rG",[c("A"),c("B"),c("C")],[vr("G")])
+proposition("G ?")
+)";
+    const Cas cas[] = {
+        {retour_sur_a, {"OUI", "OUI", "OUI"}, true, {"# B=v", "# D=v"}}, // A, S in the sub-expertise, B
+        {a_changé, {"un", "OUI", "OUI", "OUI"}, false, {"# A=deux", "# B=v", "# C=v", "# D=v", "# G=v"}},
+    };
+    for (const Cas& k : cas) {
+        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
+        démarre(k.base);
+        std::string t = transcription(k.réponses);
+        if (k.revient_sur_a) {
+            ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
+            t += transcription({});
+            EXPECT_EQ(dernière_ligne(t), "? Est-ce qu'A ? [OUI|NON]") << t;
+        }
+        EXPECT_EQ(fois(t, "Est-ce que S ?"), 1u) << t;
+        EXPECT_EQ(c().mémoire.assistant.la_base_courante->nom, "test") << t;
+        EXPECT_TRUE(c().mémoire.consultation.faire_appel_expertise.empty()) << t;
+        EXPECT_EQ(connues(), k.connues) << t;
+    }
 }
 
 TEST_F(ChangingAnswers, CancellationsAskedByAnEntityReportEachWithWhatWentWithIt)
@@ -345,6 +460,7 @@ proposition("G ?")
     const std::string t = transcription({"OUI", "<"});
     EXPECT_EQ(dernière_ligne(t), ".") << t;
     EXPECT_TRUE(c().mémoire.consultation.fin_de_consultation);
+    EXPECT_FALSE(c().mémoire.consultation.interruption_utilisateur) << "the question it put was given up";
     EXPECT_TRUE(session.valeurs_connues().empty());
 }
 
@@ -441,6 +557,53 @@ fait(redirection_contradictoire_non_expliquée)
         EXPECT_EQ(erreur.code(), 6302);
     }
     EXPECT_EQ(c().lectures_de_propositions, 0);
+}
+
+TEST_F(ChangingAnswers, GoingBackTakesBackTheLastAnswerThenTheOneBefore)
+{
+    démarre(R"(
+entité("G","b","i",[])
+entité("A","b","d",[])
+entité("B","b","d",[])
+entité("C","b","a",[])
+règle("r1",[vr("A")],[vr("C")])
+règle("r2",[vr("C"),vr("B")],[vr("G")])
+proposition("G ?")
+)");
+    std::string t = transcription({"OUI", "OUI", "<"});
+    EXPECT_EQ(dernière_ligne(t), "? Est-ce que B ? [OUI|NON|JE NE SAIS PAS]") << t;
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=v", "# C=v"}));
+    t = transcription({"<"});
+    EXPECT_EQ(dernière_ligne(t), "? Est-ce qu'A ? [OUI|NON|JE NE SAIS PAS]") << t;
+    EXPECT_TRUE(connues().empty());
+    std::vector<std::string> retraits;
+    for (const std::string& l : session.sortie)
+        if (l.starts_with(" - "))
+            retraits.push_back(l);
+    EXPECT_EQ(retraits, (std::vector<std::string>{" - B", " - A", " - C"}));
+}
+
+TEST_F(ChangingAnswers, GoingBackPassesOverWhatTheEngineAnsweredItself)
+{
+    // Without the texts that make a question of a name, E cannot be put and is taken as undetermined.
+    files.add_file(
+        "C:\\Kavel\\kv.trd",
+        sans_messages(std::string(messages_de_test) + std::string(messages_de_révision), {65, 66, 192}));
+    démarre(R"(
+fait(réponse_indéterminée_attendue)
+entité("G","b","i",[])
+entité("A","b","d",[question("A ?"),contrainte(d(ind))])
+entité("E","b","d",[])
+entité("B","b","d",[question("B ?"),contrainte(d(ind))])
+règle("rG",[c("A"),c("E"),c("B")],[vr("G")])
+proposition("G ?")
+)");
+    std::string t = transcription({"OUI", "<"});
+    EXPECT_EQ(dernière_ligne(t), "? A ? [OUI|NON]") << t;
+    EXPECT_EQ(connues(), std::vector<std::string>{"# E=ind"});
+    t = transcription({"<"});
+    EXPECT_EQ(dernière_ligne(t), "?? <") << "nothing the user answered is left to take back";
+    EXPECT_EQ(connues(), std::vector<std::string>{"# E=ind"});
 }
 
 } // namespace

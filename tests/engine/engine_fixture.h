@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,17 @@ wxy(47,"Modification de vos réponses :",0)
 wxy(112,"Explication :",0)
 wxy(171,"vient du dehors.",0)
 )";
+
+/// The message file text without the messages of these numbers.
+inline std::string sans_messages(std::string messages, std::initializer_list<int> numéros)
+{
+    for (const int n : numéros) {
+        const std::size_t ligne = messages.find("wxy(" + std::to_string(n) + ",");
+        if (ligne != std::string::npos)
+            messages.erase(ligne, messages.find('\n', ligne) + 1 - ligne);
+    }
+    return messages;
+}
 
 /// A consultation of a base given in source form, in the program folder C:\Kavel of fake drives.
 class Consultation : public ::testing::Test {

@@ -145,5 +145,38 @@ TEST_F(Questions, AMissingMessageLeavesTheCommentAsItIs)
     EXPECT_THAT(session.étape(), ::testing::Contains("! manque un wxy: 182"));
 }
 
+TEST_F(Questions, EachEntityIsAskedInWordsAndWithAnswersThatFitIt)
+{
+    // Undetermined answers are forbidden across the base, but that binds only entities with constraints.
+    démarre(R"(
+fait(indétermination_globalement_interdite)
+entité("G","b","i",[])
+entité("yaourt","b","d",[])
+entité("Écran","b","d",[])
+entité("la couleur","s","d",[valeurs(["rouge","vert","bleu"]),contrainte(inf(r(3)))])
+entité("La porte","b","d",[contrainte(sup(r(1)))])
+entité("UNE pièce","s","d",[valeurs(["a","b"])])
+entité("âge","r","d",[])
+entité("X","b","i",[])
+règle("rx",[vr("yaourt")],[di("la couleur",sy("vert"))])
+règle("rG",[c("yaourt"),c("Écran"),c("la couleur"),c("La porte"),c("UNE pièce"),c("âge")],[vr("G")])
+proposition("G ?")
+)");
+    std::vector<std::string> questions;
+    const std::string t = transcription({"OUI", "OUI", "rouge", "NON", "a", "30"});
+    for (std::size_t p = 0; (p = t.find("? ", p)) != std::string::npos; p = t.find('\n', p))
+        if (p == 0 || t[p - 1] == '\n')
+            questions.push_back(t.substr(p, t.find('\n', p) - p));
+    EXPECT_EQ(questions, (std::vector<std::string>{
+                             "? Est-ce qu'yaourt ? [OUI|NON|JE NE SAIS PAS]",
+                             "? Est-ce que Écran ? [OUI|NON|JE NE SAIS PAS]",
+                             "? Quelle est la couleur ? [rouge|bleu]",
+                             "? Est-ce que La porte ? [OUI|NON]",
+                             "? Quelle est UNE pièce ? [a|b|JE NE SAIS PAS]",
+                             "? Quel est âge ? []",
+                         }))
+        << t;
+}
+
 } // namespace
 } // namespace kavel::testing

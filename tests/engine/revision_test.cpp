@@ -17,6 +17,9 @@ protected:
         files.add_file("C:\\Kavel\\kv.trd",
                        std::string(messages_de_test) + std::string(messages_de_révision));
     }
+
+    /// a and bois answered OUI, then bois changed to NON at the next step; where the report begins.
+    std::size_t bois_changé();
 };
 
 // x follows from a and bois; y from x; z from a alone, by two rules.
@@ -39,18 +42,65 @@ std::vector<std::string> sortie_après(const kvtool::Session& s, std::size_t dé
     return {s.sortie.begin() + static_cast<std::ptrdiff_t>(début), s.sortie.end()};
 }
 
-TEST_F(Revision, AChangedAnswerReportsItsOldAndNewValueAndWhatWentWithIt)
+std::size_t Revision::bois_changé()
 {
     démarre(base_révision);
-    ASSERT_TRUE(session.répond("OUI"));
-    ASSERT_TRUE(session.répond("OUI"));
+    session.répond("OUI");
+    session.répond("OUI");
     const std::size_t début = session.sortie.size();
     c().mémoire.réserve.insertion_réserve.append({{entité("bois"), Valeur::f()}});
     engine::interprète_cr(c());
+    return début;
+}
+
+TEST_F(Revision, AChangedAnswerReportsItsOldAndNewValueAndWhatWentWithIt)
+{
+    const std::size_t début = bois_changé();
     EXPECT_EQ(sortie_après(session, début),
               (std::vector<std::string>{"Modification de vos réponses :", "Vous aviez répondu :", "  bois",
                                         "Vous répondez maintenant :", "  NON bois", " - x"}));
     EXPECT_TRUE(c().mémoire.consultation.entité_arrière_pur_réserve.empty());
+}
+
+TEST_F(Revision, AMissingReportMessageEndsTheReportButNotTheRevision)
+{
+    struct Cas {
+        int manquant;
+        std::vector<std::string> rapport;
+    };
+    const Cas cas[] = {
+        {40, {"Modification de vos réponses :", " - x"}},
+        {41, {"Modification de vos réponses :", "Vous aviez répondu :", "  bois", " - x"}},
+    };
+    for (const Cas& k : cas) {
+        files.add_file(
+            "C:\\Kavel\\kv.trd",
+            sans_messages(std::string(messages_de_test) + std::string(messages_de_révision), {k.manquant}));
+        const std::size_t début = bois_changé();
+        EXPECT_EQ(sortie_après(session, début), k.rapport) << k.manquant;
+        EXPECT_EQ(session.valeurs_connues(), (std::vector<std::string>{"# a=v", "# z=v", "# bois=f"}))
+            << k.manquant;
+        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
+    }
+}
+
+TEST_F(Revision, AChangeSparesWhatTheUserAnsweredHimselfUnlessAllHeSaidWasUndetermined)
+{
+    // z, which R3 concludes, holds the user's undetermined answer, and after it another one or not.
+    struct Cas {
+        std::vector<Valeur> réponses;
+        bool marquée;
+    };
+    const Cas cas[] = {{{Valeur::ind()}, true}, {{Valeur::ind(), Valeur::v()}, false}};
+    for (const Cas& k : cas) {
+        démarre(base_révision);
+        auto& mc = c().mémoire.consultation;
+        for (const Valeur& v : k.réponses)
+            mc.b.append({entité("z"), v, engine::Origine::i, engine::ref_bidon});
+        const engine::RègleRef r3 = c().base->entité(entité("z")).concluantes.front().règle;
+        engine::modification_annulation_règle(c(), engine::ModeRévision::modif, {r3});
+        EXPECT_EQ(mc.entité_à_annuler.size(), k.marquée ? 1u : 0u) << k.réponses.size();
+    }
 }
 
 TEST_F(Revision, GoingBackReportsTheCancelledAnswerAfterAnEmptyLine)

@@ -9,15 +9,21 @@
 namespace kavel::voiceshell {
 namespace {
 
+/// The program folder C:\kavel with these messages and this base as its own.
+void sur_le_poste(Banc& banc, std::string_view messages, std::string_view base)
+{
+    banc.fichiers.add_file("C:\\kavel\\kv.trd", std::string(messages));
+    banc.fichiers.add_file("C:\\kavel\\win.trd", "");
+    banc.fichiers.add_file("C:\\kavel\\init.trd", "");
+    banc.coquille.mémoire().assistant.répertoire_exe = "C:\\kavel";
+    banc.fichiers.add_file("C:\\kavel\\kavel.kv", testing::base_file(base));
+}
+
 TEST(GoingBackInTheShell, AfterASubExpertiseTakesBackTheCallersAnswerAndGoesOn)
 {
     Nuba nuba;
     Banc banc{&nuba};
-    banc.fichiers.add_file("C:\\kavel\\kv.trd", testing::messages_de_test);
-    banc.fichiers.add_file("C:\\kavel\\win.trd", "");
-    banc.fichiers.add_file("C:\\kavel\\init.trd", "");
-    banc.coquille.mémoire().assistant.répertoire_exe = "C:\\kavel";
-    banc.fichiers.add_file("C:\\kavel\\kavel.kv", testing::base_file(R"(
+    sur_le_poste(banc, testing::messages_de_test, R"(
 entité("G","b","i",[])
 entité("A","b","d",[contrainte(d(ind))])
 entité("B","b","d",[contrainte(d(ind))])
@@ -26,7 +32,7 @@ règle("rA",[vr("A")],[red("b.txt")])
 règle("rB",[vr("B")],[as("annexe")])
 règle("rG",[c("A"),c("D")],[vr("G")])
 proposition("G ?")
-)"));
+)");
     banc.fichiers.add_file("C:\\kavel\\annexe.kv", testing::base_file(R"(
 entité("H","b","i",[])
 entité("S","b","d",[contrainte(d(ind))])
@@ -52,6 +58,41 @@ proposition("H ?")
     ASSERT_TRUE(banc.clique("OUI"));
     const engine::Consultation& c = banc.coquille.consultation();
     EXPECT_NE(c.mémoire.consultation.b.first_with(*c.base->entité_nommée("G")), nullptr);
+}
+
+TEST(GoingBackInTheShell, KeepsWhatTheUserTypedInTheProcedureDialog)
+{
+    Nuba nuba;
+    Banc banc{&nuba};
+    const std::string messages = std::string(testing::messages_de_test) + R"(wxy(189,"Saisie",0)
+wxy(1200,"Annuler",0)
+wxy(1202,"Valider",0)
+)";
+    sur_le_poste(banc, messages, R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("N","b","d",[contrainte(d(ind))])
+règle("rA",[vr("A")],[proc("ùSaisie",[],["N"])])
+règle("rG",[c("A"),c("B"),vr("N")],[vr("G")])
+règle("rG2",[c("A"),c("B"),fo("N")],[vr("G")])
+proposition("G ?")
+)");
+    banc.écran.réponses_du_dialogue = std::vector<std::string>{"OUI"};
+    ASSERT_TRUE(banc.coquille.application_sel("C:\\kavel\\kavel"));
+    EXPECT_EQ(banc.question(), "Est-ce qu'A ?");
+    ASSERT_TRUE(banc.clique("OUI"));
+    ASSERT_EQ(banc.écran.dialogues, 1);
+    EXPECT_EQ(banc.question(), "Est-ce que B ?");
+
+    EXPECT_EQ(banc.coquille.interprète("Reviens en arrière", Origine::parole), Issue::prise);
+    EXPECT_EQ(banc.question(), "Est-ce qu'A ?");
+    ASSERT_TRUE(banc.clique("NON"));
+    EXPECT_EQ(banc.question(), "Est-ce que B ?") << "N keeps what the dialog gave it";
+    ASSERT_TRUE(banc.clique("OUI"));
+    const engine::Consultation& c = banc.coquille.consultation();
+    EXPECT_NE(c.mémoire.consultation.b.first_with(*c.base->entité_nommée("G")), nullptr);
+    EXPECT_EQ(banc.écran.dialogues, 1);
 }
 
 } // namespace

@@ -122,7 +122,8 @@ public:
     }
     engine::RéponsesDuDialogue dialogue_procédure(const engine::DialogueProcédure&) override
     {
-        return std::nullopt;
+        ++dialogues;
+        return réponses_du_dialogue;
     }
     os::WindowId fenêtre() override { return static_cast<os::WindowId>(1); }
     std::optional<os::Started> démarre(const os::Command& commande) override
@@ -139,6 +140,9 @@ public:
     std::vector<os::Command> démarrés;
     bool refuse_de_démarrer = false;
     int fins_de_fermeture = 0;
+    /// What the procedure dialog gives back (nothing: cancelled), and how often it was shown.
+    engine::RéponsesDuDialogue réponses_du_dialogue;
+    int dialogues = 0;
 
     int repeints = 0;
     std::vector<std::string> titres, notes;
