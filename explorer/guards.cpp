@@ -44,6 +44,7 @@ constexpr auto règles = std::to_array<Règle>({
     {Geste::survol, aucune},
     {Geste::choix_utilisateur, interdit},
     {Geste::nouvel_utilisateur, interdit},
+    {Geste::assistant, interdit},
 });
 
 unsigned gardes_de(Geste geste)

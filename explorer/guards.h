@@ -43,6 +43,7 @@ enum class Geste {
     survol,             ///< A hover label.
     choix_utilisateur,  ///< A user's tab on the start screen.
     nouvel_utilisateur, ///< The start screen's users window.
+    assistant,          ///< The start screen's assistant button.
 };
 
 enum class Verdict {

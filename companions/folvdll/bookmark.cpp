@@ -1,8 +1,9 @@
 // The favourites of the user's browser, written as the explorer reads them: a "[divers]" line, then for
 // each favourite N a line "nameN=" with its title and a line "pathN=" with its address, in Windows-1252.
-// The favourites are the .url files of the user's Favorites folder and its subfolders. When that folder
-// cannot be found or listed, folvbook.txt is left as it was: an empty list would tell the explorer that every
-// favourite has gone.
+// The favourites are the .url files of the user's Favorites folder and its subfolders. The file is written
+// in the working folder, where the explorer reads it. When that folder or any of its subfolders cannot be
+// found or listed, folvbook.txt is left as it was: a list that lacks them would tell the explorer that their
+// favourites have gone.
 
 #include <windows.h>
 
@@ -39,7 +40,7 @@ std::string one_line(std::string text)
     return text;
 }
 
-/// False if the folder cannot be listed; a subfolder that cannot is left out.
+/// False if the folder or one of its subfolders cannot be listed, or they nest too deep to be listed whole.
 bool collect(const std::wstring& folder, std::vector<Favourite>& favourites, int depth)
 {
     WIN32_FIND_DATAW found;
@@ -69,29 +70,15 @@ bool collect(const std::wstring& folder, std::vector<Favourite>& favourites, int
                               one_line(to_ansi(std::wstring(address.data(), length)))});
     } while (FindNextFileW(search, &found));
     FindClose(search);
-    if (depth >= 32)
+    if (subfolders.empty())
         return true;
-    for (const std::wstring& subfolder : subfolders)
-        collect(subfolder, favourites, depth + 1);
-    return true;
-}
-
-std::wstring own_folder()
-{
-    HMODULE self = nullptr;
-    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&own_folder), &self);
-    std::vector<wchar_t> path(MAX_PATH);
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(self, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return L".";
-        if (length < path.size()) {
-            std::wstring folder(path.data(), length);
-            return folder.substr(0, folder.find_last_of(L'\\'));
-        }
-        path.resize(path.size() * 2);
+    if (depth >= 32)
+        return false;
+    for (const std::wstring& subfolder : subfolders) {
+        if (!collect(subfolder, favourites, depth + 1))
+            return false;
     }
+    return true;
 }
 
 /// Replaces the file whole, or leaves it as it was.
@@ -126,7 +113,7 @@ extern "C" __declspec(dllexport) void bookmark()
         text += "name" + std::to_string(n) + "=" + favourite.title + "\r\n";
         text += "path" + std::to_string(n) + "=" + favourite.address + "\r\n";
     }
-    save(own_folder() + L"\\folvbook.txt", text);
+    save(L"folvbook.txt", text); // in the working folder
 }
 
 BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID)

@@ -1,3 +1,4 @@
+#include <optional>
 #include <unordered_set>
 
 #include "explorer/store/update_steps.h"
@@ -33,6 +34,9 @@ struct DocuNetMaj {
 struct LnkDossierMaj : LnkDossier {
     static constexpr auto functor = "lnk_dossier_maj";
 };
+
+/// Where an agenda.maj with lines that cannot be read is kept.
+constexpr auto agenda_mis_de_côté = "agenda.~mj";
 
 /// What one user's first exploration found, for the libraries of the others: agenda.maj.
 struct AgendaMaj {
@@ -108,6 +112,65 @@ bool fusionne(library::BiblioCtx& faits, const AgendaMaj& agenda)
     return changé;
 }
 
+void ajoute(AgendaMaj& agenda, const AgendaMaj& autre)
+{
+    for (const ExedMaj& e : autre.exed_maj)
+        agenda.exed_maj.append(e);
+    for (const DocuMaj& d : autre.docu_maj)
+        agenda.docu_maj.append(d);
+    for (const DocuNetMaj& n : autre.docu_net_maj)
+        agenda.docu_net_maj.append(n);
+    for (const LnkDossierMaj& l : autre.lnk_dossier_maj)
+        agenda.lnk_dossier_maj.append(l);
+}
+
+/// agenda.maj as far as it can be read: a line that is no item does not keep the others from their users.
+/// Such a file is set aside as agenda.~mj, unread lines and all, so that it neither stops every update nor
+/// is lost. Gives nothing when the file can be neither read nor set aside: it must then not be written over.
+std::optional<AgendaMaj> lit_agenda(const Machine& machine)
+{
+    AgendaMaj agenda;
+    const std::string fichier = machine.chemin(AgendaMaj::fichier);
+    if (!machine.fichiers.is_file(fichier))
+        return agenda;
+    bool lu = true, entier = true;
+    try {
+        const std::string texte = machine.fichiers.read(fichier);
+        std::size_t numéro = 0;
+        for (std::size_t début = 0; début < texte.size();) {
+            std::size_t fin = texte.find('\n', début);
+            if (fin == std::string::npos)
+                fin = texte.size();
+            std::string ligne = texte.substr(début, fin - début);
+            std::erase(ligne, '\r');
+            début = fin + 1;
+            ++numéro;
+            if (ligne.empty())
+                continue;
+            try {
+                facts::consult_line(agenda, ligne);
+            } catch (const RuntimeError& erreur) {
+                entier = false;
+                machine.observer.trace("agenda.maj ligne " + std::to_string(numéro) + " : " +
+                                       erreur.message());
+            }
+        }
+    } catch (const RuntimeError& erreur) {
+        lu = entier = false;
+        machine.observer.trace("agenda.maj : " + erreur.message());
+    }
+    if (entier)
+        return agenda;
+    try {
+        machine.fichiers.rename(fichier, machine.chemin(agenda_mis_de_côté));
+    } catch (const RuntimeError& erreur) {
+        machine.observer.trace("agenda.maj : " + erreur.message());
+        if (!lu)
+            return std::nullopt;
+    }
+    return agenda;
+}
+
 } // namespace
 
 void voir_maj_autres_utilisateurs(Store& store)
@@ -116,8 +179,10 @@ void voir_maj_autres_utilisateurs(Store& store)
     const std::string fichier = machine.chemin(AgendaMaj::fichier);
     if (!machine.fichiers.is_file(fichier))
         return;
-    AgendaMaj agenda;
-    facts::consult(machine.fichiers, fichier, agenda);
+    const std::optional<AgendaMaj> lu = lit_agenda(machine);
+    if (!lu)
+        return; // Left for the next update.
+    const AgendaMaj& agenda = *lu;
     Bibliothèque& bibliothèque = store.bibliothèque;
     // The file may have been left by another user's exploration: the user at work takes its items too. Those
     // of his own exploration are in his library already.
@@ -207,12 +272,21 @@ void init_biblio_ctx(Store& store, Rapport& rapport)
     });
     voir_présélection_ini(machine, store.configuration, faits, true);
 
+    // What an earlier exploration left for the others goes into this library too, and on to them with this
+    // exploration's findings: one file, written once the library is safe.
+    const std::optional<AgendaMaj> laissé = lit_agenda(machine);
+    if (laissé) {
+        fusionne(faits, *laissé);
+        ajoute(agenda, *laissé);
+    }
     Respiration respire(machine);
     bibliothèque.enregistre(std::move(copie), [&] { respire(); });
+    if (!laissé) {
+        machine.observer.trace("init_biblio_ctx : agenda.maj gardé tel quel");
+        return;
+    }
     if (!agenda.exed_maj.empty() || !agenda.docu_maj.empty() || !agenda.docu_net_maj.empty() ||
         !agenda.lnk_dossier_maj.empty()) {
-        // A file left by an earlier exploration is handed on first, so that none of its items is lost.
-        voir_maj_autres_utilisateurs(store);
         facts::save(machine.fichiers, machine.chemin(AgendaMaj::fichier), agenda);
         voir_maj_autres_utilisateurs(store);
     }

@@ -130,8 +130,9 @@ void maj_docu(Store& store, std::string_view onglet)
             const Favoris favoris = lit_favoris(machine, maj.faits());
             if (!favoris.relus)
                 maj.rapport.remarque(std::string(favoris_illisibles));
+            // A favourites file withdraws the old net facts, even one without favourites in it.
+            maj.changé |= avait_des_net && maj.faits().net.empty();
             if (favoris.liste) {
-                maj.changé |= avait_des_net; // The file is there: the old net facts went.
                 maj.changé |= voir_présélection_ini(machine, store.configuration, maj.faits());
                 maj.changé |= compare_favoris(maj.faits(), *favoris.liste, maj.rapport, maj.nouveaux);
             }

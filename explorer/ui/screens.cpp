@@ -82,6 +82,8 @@ void Explorateur::crée_couverture()
     bouton(id_réduction_couverture, {546, 446, 565, 467}, Picture::réduction, 9,
            [this] { agenda_.set_state(wl::Show::minimised); });
     bouton(id_assistant, {56, 420, 92, 456}, Picture::kavel_générale, 1, [this] {
+        if (!commandes_->permis(Geste::assistant))
+            return;
         try {
             coquilles_->lance("Accueil et diag");
         } catch (const std::exception& erreur) {

@@ -83,23 +83,6 @@ std::optional<FileStamp> stamp(const std::wstring& path)
                      information.ftLastWriteTime};
 }
 
-/// The folder of a loaded library, where its files lie.
-std::wstring folder_of(HMODULE module)
-{
-    std::vector<wchar_t> path(MAX_PATH);
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return L".";
-        if (length < path.size()) {
-            const std::wstring whole(path.data(), length);
-            const auto last = whole.find_last_of(L'\\');
-            return last == std::wstring::npos ? L"." : whole.substr(0, last);
-        }
-        path.resize(path.size() * 2);
-    }
-}
-
 /// The text of tobl.dll is its own and lives only until the next call: it is copied at once.
 std::pair<std::string, std::string> split(const char* text)
 {
@@ -181,7 +164,8 @@ public:
         if (!bookmark)
             throw RuntimeError(export_missing, "folvdll.dll n'a pas la fonction bookmark");
         // The export says nothing of how it went: a file that it did not write anew tells it failed.
-        const std::wstring file = folder_of(folvdll.module()) + L"\\folvbook.txt";
+        // Both the export and the explorer find the file in the working folder.
+        const std::wstring file = L"folvbook.txt";
         const auto before = stamp(file);
         bookmark();
         const auto after = stamp(file);

@@ -90,12 +90,13 @@ TEST_F(CommandsTest, AMalformedLibraryIsReportedAndTheStartScreenStays)
 TEST_F(CommandsTest, WhileAUsersLibraryOpensTheStartScreenTakesNoOtherChoice)
 {
     // "toi" has no library yet: his first exploration lets events through, during which "moi" is clicked,
-    // then the users window and the quit button.
+    // then the users window, the quit button and the assistant.
     const std::string sien = *fake.files.content("C:\\Kavel\\moi.ctx");
     std::vector<bool> permis;
     observer.pendant = [&] {
         permis.push_back(commandes.permis(Geste::nouvel_utilisateur));
         permis.push_back(commandes.permis(Geste::quitter_souris));
+        permis.push_back(commandes.permis(Geste::assistant));
         EXPECT_FALSE(commandes.choisit("moi"));
     };
     EXPECT_TRUE(commandes.choisit("toi"));
@@ -105,7 +106,7 @@ TEST_F(CommandsTest, WhileAUsersLibraryOpensTheStartScreenTakesNoOtherChoice)
     EXPECT_EQ(store.bibliothèque.utilisateur(), "toi");
     EXPECT_EQ(fake.files.content("C:\\Kavel\\moi.ctx"), sien);
     EXPECT_TRUE(fake.files.content("C:\\Kavel\\toi.ctx"));
-    EXPECT_EQ(std::ranges::count(écran.sons, "erreur"), static_cast<std::ptrdiff_t>(permis.size() / 2 * 3));
+    EXPECT_EQ(std::ranges::count(écran.sons, "erreur"), static_cast<std::ptrdiff_t>(permis.size() / 3 * 4));
     EXPECT_FALSE(ouvertures.mise_à_jour_en_cours);
 }
 

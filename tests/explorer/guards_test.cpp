@@ -32,6 +32,7 @@ TEST(Guards, EachActionWaitsForWhatItMust)
              Cas{Geste::supprime_url, p, r, p, p},
              Cas{Geste::appui_liste_gardé, p, r, p, p},
              Cas{Geste::appui_liste, p, p, p, p},
+             Cas{Geste::assistant, p, r, r, r},
          }) {
         EXPECT_EQ(verdict(rien, c.geste), c.sans_rien) << static_cast<int>(c.geste);
         EXPECT_EQ(verdict(clignote, c.geste), c.au_clignotement) << static_cast<int>(c.geste);

@@ -117,6 +117,15 @@ TEST_F(FavouritesUpdateTest, WhenTheBrowsersFavouritesCannotBeReadTheReportSaysS
     EXPECT_EQ(observer.remark, "");
 }
 
+TEST_F(FavouritesUpdateTest, AFavouritesFileWithoutFavouritesWithdrawsTheOldFormAndTheLibraryIsModified)
+{
+    helpers.favourites = "préambule seul\r\n";
+    maj_docu(store(), "Internet");
+    EXPECT_TRUE(store().bibliothèque.faits().net.empty());
+    EXPECT_EQ(favourites().size(), 6u) << "no list, no comparison";
+    EXPECT_TRUE(store().bibliothèque.il_y_a_eu_des_modifs()) << "leaving saves the withdrawal";
+}
+
 class DocumentsUpdateTest : public StoreTest {
 protected:
     DocumentsUpdateTest()

@@ -91,7 +91,8 @@ TEST_F(ExplorationTest, FindingsLeftByAnEarlierExplorationReachEveryUserTheOneAt
     const Exed laissé{"Laissé", "C:\\LAISSE.EXE", ""};
     EXPECT_TRUE(store().bibliothèque.faits().exed.contains(laissé));
     EXPECT_EQ(shown(Liste::divers()), (std::vector<std::string>{"Laissé", "Racine"}));
-    EXPECT_TRUE(store().bibliothèque.il_y_a_eu_des_modifs()) << "taken after the save: leaving asks";
+    EXPECT_TRUE(library_file("moi").exed.contains(laissé)) << "saved with what the exploration found";
+    EXPECT_FALSE(store().bibliothèque.il_y_a_eu_des_modifs());
     const library::BiblioCtx his = library_file("toi");
     EXPECT_TRUE(his.exed.contains(laissé)) << "not overwritten by this exploration's findings...";
     EXPECT_TRUE(his.exed.contains(Exed{"Racine", "C:\\RACINE.EXE", ""})) << "...which he gets as well";
@@ -102,6 +103,44 @@ TEST_F(ExplorationTest, FindingsLeftByAnEarlierExplorationReachEveryUserTheOneAt
     maj_docu(store(), "Dossiers");
     EXPECT_EQ(std::ranges::count(store().bibliothèque.faits().exed.all(), laissé), 1);
     EXPECT_EQ(std::ranges::count(library_file("toi").exed.all(), laissé), 1);
+}
+
+TEST_F(ExplorationTest, AnAgendaWithALineThatIsNoItemLosesNothingAndStopsNothing)
+{
+    const std::string left = "exed_maj(\"Laissé\",\"C:\\\\LAISSE.EXE\",\"\")\r\n"
+                             "pas un fait\r\n"
+                             "docu_maj(\"doc\",\"C:\\\\Lettre.doc\")\r\n";
+    const Exed laissé{"Laissé", "C:\\LAISSE.EXE", ""}, racine{"Racine", "C:\\RACINE.EXE", ""};
+    files.add_file("C:\\Kavel\\agenda.maj", left);
+    EXPECT_NO_THROW(maj_globale(store()));
+    for (const char* user : {"moi", "toi"}) {
+        const library::BiblioCtx library = library_file(user);
+        EXPECT_TRUE(library.exed.contains(laissé)) << user;
+        EXPECT_TRUE(library.exed.contains(racine)) << user << " gets this exploration's findings";
+        EXPECT_TRUE(library.docu.first([](const library::Docu& d) { return d.chemin == "C:\\Lettre.doc"; }))
+            << user << " gets the line after the bad one";
+    }
+    EXPECT_EQ(files.content("C:\\Kavel\\agenda.~mj"), left) << "kept aside whole";
+    EXPECT_FALSE(files.content("C:\\Kavel\\agenda.maj"));
+
+    // Left again, it stops no update either.
+    const std::string other = "exed_maj(\"Autre\",\"C:\\\\AUTRE.EXE\",\"\")\r\n)(\r\n";
+    files.add_file("C:\\Kavel\\agenda.maj", other);
+    EXPECT_NO_THROW(maj_docu(store(), "Dossiers"));
+    EXPECT_TRUE(library_file("toi").exed.contains(Exed{"Autre", "C:\\AUTRE.EXE", ""}));
+    EXPECT_EQ(files.content("C:\\Kavel\\agenda.~mj"), other);
+}
+
+TEST_F(ExplorationTest, AnAgendaThatCannotBeReadIsNeverWrittenOver)
+{
+    const std::string left = "exed_maj(\"Laissé\",\"C:\\\\LAISSE.EXE\",\"\")\r\n";
+    files.add_file("C:\\Kavel\\agenda.maj", left);
+    files.deny("C:\\Kavel\\agenda.maj");
+    EXPECT_NO_THROW(maj_globale(store()));
+    EXPECT_TRUE(library_file("moi").exed.contains(Exed{"Racine", "C:\\RACINE.EXE", ""}))
+        << "saved all the same";
+    EXPECT_EQ(files.content("C:\\Kavel\\agenda.maj"), left);
+    EXPECT_FALSE(files.content("C:\\Kavel\\agenda.~mj"));
 }
 
 TEST_F(ExplorationTest, AShortcutThatCannotBeFollowedIsAFolderItemLeadingNowhere)

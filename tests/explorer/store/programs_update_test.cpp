@@ -120,7 +120,8 @@ TEST_F(ProgramsUpdateTest, AnUpdateThatFailsStillCompletesItsReportAndItsIndex)
 {
     files.add_file(helpers.folders.start_menu + "\\Neuf.lnk", "L");
     helpers.shortcuts[text::upper(helpers.folders.start_menu + "\\Neuf.lnk")] = {"C:\\NEUF.EXE", ""};
-    files.add_file("C:\\Kavel\\agenda.maj", "pas un fait\r\n");
+    files.add_file("C:\\Kavel\\présélection.ini", "Jeux\r\nJeu\r\nC:\\JEU.EXE\r\n");
+    files.deny("C:\\Kavel\\présélection.ini");
     EXPECT_THROW(maj_des_exécutables(store()), RuntimeError);
     EXPECT_EQ(observer.reports_completed, 1);
     EXPECT_FALSE(observer.waiting);

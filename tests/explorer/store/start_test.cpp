@@ -88,8 +88,12 @@ TEST_F(StoreTest, AFirstStartKeepsTheLibrariesThatAreThereAndTheirBackups)
     mine.exe.append(Exe{"Travail", "Outil", "C:\\OUTIL.EXE", ""});
     write_library("moi", mine);
     const std::string my_file = *files.content("C:\\Kavel\\moi.ctx");
+    files.add_file("C:\\Kavel\\agenda.maj", "exed_maj(\"Laissé\",\"C:\\\\LAISSE.EXE\",\"\")\r\n");
 
     ASSERT_TRUE(voir_biblio_uti(store(), {}));
+    for (const char* user : {"moi", "toi"})
+        EXPECT_TRUE(library_file(user).exed.contains({"Laissé", "C:\\LAISSE.EXE", ""}))
+            << "left earlier, for " << user;
     const library::BiblioCtx toi = library_file("toi");
     EXPECT_TRUE(toi.exe.contains(Exe{"Jeux", "Mon jeu à moi", "C:\\JEU.EXE", ""}));
     EXPECT_TRUE(toi.exed.contains({"Jeu", "C:\\JEUX\\JEU.EXE", ""})) << "what the exploration found";

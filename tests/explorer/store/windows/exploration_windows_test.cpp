@@ -178,5 +178,45 @@ TEST_F(WindowsExplorationTest, FavouritesThatCannotBeListedLeaveTheFavouritesFil
               "[divers]\r\nname1=Ancien\r\npath1=http://example.invalid/ancien\r\n");
 }
 
+TEST_F(WindowsExplorationTest, TheFavouritesFileIsTheWorkingFoldersWhereverTheCompanionLies)
+{
+    write_file(favourite, "[InternetShortcut]\r\nURL=http://example.invalid/kavel\r\n");
+    const std::string working = programs + "\\travail";
+    fs::create_directories(fs::path(widen(working)));
+    struct Retour {
+        fs::path folder = fs::current_path();
+        ~Retour() { fs::current_path(folder); }
+    } retour;
+    fs::current_path(fs::path(widen(working)));
+    EXPECT_TRUE(system.shell_helpers->write_favourites());
+    std::ifstream file(fs::path(widen(working + "\\folvbook.txt")), std::ios::binary);
+    EXPECT_NE(
+        std::string(std::istreambuf_iterator<char>(file), {}).find("path1=http://example.invalid/kavel"),
+        std::string::npos);
+    EXPECT_FALSE(fs::exists(fs::path(widen(product + "\\folvbook.txt")))) << "not beside folvdll.dll";
+}
+
+TEST_F(WindowsExplorationTest, AFavouritesSubfolderThatCannotBeListedWhollyLeavesTheFileAsItWas)
+{
+    const std::string book = product + "\\folvbook.txt";
+    const std::string old = "[divers]\r\nname1=Ancien\r\npath1=http://example.invalid/ancien\r\n";
+    write_file(book, old);
+    write_file(favourite, "[InternetShortcut]\r\nURL=http://example.invalid/kavel\r\n");
+    // Deeper than any listing goes: its favourites would be missing from the list.
+    std::string deep =
+        special_folder(CSIDL_FAVORITES) + "\\Kavel essai " + std::to_string(GetCurrentProcessId());
+    const std::string top = deep;
+    for (int level = 0; level < 40; ++level)
+        deep += "\\n";
+    write_file(deep + "\\Profond.url", "[InternetShortcut]\r\nURL=http://example.invalid/profond\r\n");
+    struct Ménage {
+        const std::string& folder;
+        ~Ménage() { fs::remove_all(fs::path(widen(folder))); }
+    } ménage{top};
+    EXPECT_FALSE(system.shell_helpers->write_favourites());
+    std::ifstream file(fs::path(widen(book)), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), old);
+}
+
 } // namespace
 } // namespace kavel::store::testing
