@@ -79,10 +79,11 @@ int explore()
             return 0;
         }
     } catch (const std::exception& erreur) {
-        // A half-built agenda must not go on holding the lock, nor act.
+        // The start stops at the step that failed: the agenda stays as far as it got, without its start
+        // screen, and can still be closed.
         app.report(wl::program_error(erreur));
-        explorateur.termine();
-        return 1;
+        if (!explorateur.fenêtre() || !explorateur.fenêtre().exists())
+            return 1;
     }
     return app.run();
 }

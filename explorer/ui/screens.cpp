@@ -71,7 +71,7 @@ void Explorateur::crée_couverture()
                      action,
                      [this, numéro_bulle](wl::Window b, bool dedans) {
                          const std::string* texte = bulle(réglages_, numéro_bulle);
-                         survol(b, dedans, texte ? std::optional(*texte) : std::nullopt);
+                         return survol(b, dedans, texte ? std::optional(*texte) : std::nullopt);
                      },
                      {}});
     };
@@ -83,7 +83,7 @@ void Explorateur::crée_couverture()
            [this] { agenda_.set_state(wl::Show::minimised); });
     bouton(id_assistant, {56, 420, 92, 456}, Picture::kavel_générale, 1, [this] {
         try {
-            coquilles_->lance("Accueil et diag");
+            coquilles_->lance("Accueil et diag", Coquilles::Anciennes::gardées);
         } catch (const std::exception& erreur) {
             signale(erreur);
         }

@@ -45,6 +45,22 @@ def test_a_copy_started_while_the_first_start_asks_hands_over(product):
     harness.wait_for(lambda: child(product, agenda, "couverture"), "the start screen", timeout=120)
     assert program.poll() is None
 
+    # Out of sight, the first copy comes back to the front when another starts.
+    product.send(agenda, "minimise")
+    harness.wait_for(lambda: as_now(product, agenda).iconic, "the agenda to be minimised")
+    third = product.start("folvarin.exe")
+    harness.wait_for(lambda: third.poll() is not None, "the third copy to end")
+
+    def restored_in_front():
+        now = as_now(product, agenda)
+        return not now.iconic and now.foreground
+    harness.wait_for(restored_in_front, "the agenda restored, in front")
+
+
+def as_now(product, window):
+    """The window as it is now."""
+    return next(w for w in product.windows() if w.handle == window.handle)
+
 
 if __name__ == "__main__":
     harness.main(globals())

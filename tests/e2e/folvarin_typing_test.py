@@ -1,6 +1,6 @@
 """Typing into the library explorer's fields as a user does: the favourite entry takes the keyboard although the
 hover labels of its buttons show, what is typed replaces its hints, a right click pastes an address, and a long
-comment wraps in its field."""
+comment wraps in its field, where Enter breaks the line."""
 
 import harness
 from agenda import OUI, anywhere, child, click_at, comment_a_document, documents_folder, open_agenda, point, \
@@ -105,6 +105,12 @@ def test_a_long_comment_wraps_in_its_field(product):
         wrapped = harness.wait_for(lambda: next((w for w in product.windows() if w.handle == comment.handle and
                                                  w.lines > 1), None), "the comment to wrap")
         assert wrapped.text == "Les chiffres de 2001, avec ceux du second semestre", wrapped.text
+        # Enter breaks the line: the window, which is no dialog, leaves the key to the field.
+        product.key("Return")
+        product.type("A revoir")
+        broken = harness.wait_for(lambda: next((w for w in product.windows() if w.handle == comment.handle and
+                                                w.text.endswith("A revoir")), None), "the second line")
+        assert broken.text == "Les chiffres de 2001, avec ceux du second semestre\r\nA revoir", broken.text
         product.snapshot("comment")
     finally:
         (documents / "Budget 2001.txt").unlink()
