@@ -74,7 +74,6 @@ bool Explorateur::démarre(const std::function<void(wl::Window)>& fenêtre_cré�
     dispose_boutons();
 
     charge(*machine_.files, dossier_ + "\\" + Réglages::fichier, réglages_);
-    réglages_lus_ = true;
     couleurs_ = couleurs_listes(réglages_);
     if (!couleurs_)
         return false; // the settings lack a colour of the lists: nothing can be drawn
@@ -588,11 +587,8 @@ void Explorateur::fin()
     const os::Rect position = agenda_.outer_rect();
     const std::function<void()> étapes[] = {
         [&] { retiens_position(réglages_, position); },
-        [&] {
-            // Settings that could not be read whole are left as they are on the disk.
-            if (réglages_lus_)
-                enregistre(*machine_.files, dossier_ + "\\" + Réglages::fichier, réglages_);
-        },
+        // Settings that could not be read whole are left as they are on the disk.
+        [&] { enregistre(*machine_.files, dossier_ + "\\" + Réglages::fichier, réglages_); },
         [&] {
             if (coquilles_)
                 coquilles_->ferme_toutes();

@@ -136,7 +136,6 @@ private:
     /// What the report's found list holds, for its sorted copy at the end.
     std::vector<std::string> lignes_trouvées_;
     std::vector<std::unique_ptr<wl::WaitCursor>> attentes_;
-    bool réglages_lus_ = false;
     unsigned veille_coquilles_ = 0;
     bool première_peinture_ = true;
     /// A drag of the window: the pointer on the screen at its last step.

@@ -2,7 +2,7 @@
 buttons answer it; a second copy started meanwhile hands over to the first."""
 
 import harness
-from agenda import child, owned
+from agenda import child, error_report, owned
 
 OUI, NON = 10013, 10014
 
@@ -55,6 +55,16 @@ def test_a_copy_started_while_the_first_start_asks_hands_over(product):
         now = as_now(product, agenda)
         return not now.iconic and now.foreground
     harness.wait_for(restored_in_front, "the agenda restored, in front")
+
+    # Without the file that names the first copy, the next one says so and ends; the first runs on.
+    (product.folder / "folvarin.hap").unlink()
+    fourth = product.start("folvarin.exe")
+    report, texts = error_report(product)
+    assert any(t.startswith("PROGRAM ERROR.") and "folvarin.hap" in t for t in texts), texts
+    product.snapshot("unreadable_hap")
+    product.click(harness.wait_for(lambda: product.control(report, 1), "the report's button"))
+    harness.wait_for(lambda: fourth.poll() is not None, "the fourth copy to end")
+    assert program.poll() is None
 
 
 def as_now(product, window):

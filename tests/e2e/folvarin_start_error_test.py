@@ -1,10 +1,48 @@
 """A start that stops at a failing step: the program error is shown and the agenda stays open, as far as it got,
 until the user closes it."""
 
+import subprocess
+
 import harness
-from agenda import child, start
+from agenda import child, error_report, start
 
 IDOK = 1
+
+
+def close_the_report(product):
+    report, texts = error_report(product)
+    product.click(harness.wait_for(lambda: product.control(report, IDOK), "the report's button"))
+    product.wait_gone(report)
+    return texts
+
+
+def drawn_share(product, window, label):
+    """The share of the window's client area, on a screenshot, that is not left black."""
+    shot = product.snapshot(label)
+    left, top, right, bottom = window.rect
+    crop = f"{right - left - 40}x{bottom - top - 40}+{left + 20}+{top + 20}"
+    result = subprocess.run(["convert", str(shot), "-crop", crop, "+repage", "-fill", "white", "+opaque", "black",
+                             "-format", "%[fx:mean]", "info:"], capture_output=True, text=True, timeout=30,
+                            check=True)
+    return float(result.stdout)
+
+
+def test_a_missing_picture_leaves_the_agenda_drawn_with_what_was_loaded(product):
+    first, window = start(product)
+    product.send(window, "close")
+    harness.wait_for(lambda: first.poll() is not None, "the first start to end")
+    # Read after the agenda's own picture: the agenda is drawn from it once the report is closed.
+    (product.folder / "agenda" / "validation_url.bmp").unlink()
+    program = product.start("folvarin.exe")
+    texts = close_the_report(product)
+    assert any(t.startswith("PROGRAM ERROR.") and "validation_url.bmp" in t for t in texts), texts
+
+    agenda = product.window(class_name="KavelAgenda")
+    harness.wait_for(lambda: drawn_share(product, agenda, "missing_picture") > 0.5, "the agenda to be drawn")
+    assert program.poll() is None
+    assert child(product, agenda, "couverture") is None
+    product.send(agenda, "close")
+    harness.wait_for(lambda: program.poll() is not None, "the explorer to end")
 
 
 def test_without_the_shell_library_the_agenda_stays_open(product):
@@ -14,12 +52,8 @@ def test_without_the_shell_library_the_agenda_stays_open(product):
     harness.wait_for(lambda: first.poll() is not None, "the first start to end")
     (product.folder / "tobl.dll").unlink()
     program = product.start("folvarin.exe")
-    report = harness.wait_for(lambda: next((w for w in product.windows() if w.visible and w.text == "Kavel"
-                                            and w.class_name == "#32770"), None), "the error report")
-    texts = [w.text for w in product.windows() if w.parent == report.handle]
+    texts = close_the_report(product)
     assert any(t.startswith("PROGRAM ERROR.") and "Impossible de charger tobl.dll" in t for t in texts), texts
-    product.click(harness.wait_for(lambda: product.control(report, IDOK), "the report's button"))
-    product.wait_gone(report)
 
     agenda = product.window(class_name="KavelAgenda")
     product.snapshot("without_tobl")
