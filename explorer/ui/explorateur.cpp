@@ -507,6 +507,9 @@ bool Explorateur::événement_liste(const Liste& liste, wl::Window w, const wl::
         return true;
     }
     if (const auto* m = std::get_if<wl::MouseMove>(&e)) {
+        // With Shift, Ctrl or Alt held the move changes nothing: the label and the cursor stay as they are.
+        if (m->modifiers != wl::held::none)
+            return false;
         if (y_zoom_ && std::abs(m->at.y - *y_zoom_) > 3)
             cache_étiquette();
         if (modèle_->glisse(m->at.y))
