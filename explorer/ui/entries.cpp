@@ -182,6 +182,9 @@ namespace kavel::explorer::ui {
 
 void Explorateur::montre_étiquette(os::Point coin, const std::string& texte, bool survol)
 {
+    // A zoom label that already shows the text stays where it is.
+    if (!survol && étiquette_ && étiquette_.visible() && texte == texte_étiquette_)
+        return;
     if (!étiquette_) {
         wl::WindowSpec spec{.title = "",
                             .rect = {0, 0, 0, 0},
