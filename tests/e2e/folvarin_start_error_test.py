@@ -28,10 +28,8 @@ def drawn_share(product, window, label):
 
 
 def test_a_missing_picture_leaves_the_agenda_drawn_with_what_was_loaded(product):
-    first, window = start(product)
-    product.send(window, "close")
-    harness.wait_for(lambda: first.poll() is not None, "the first start to end")
-    # Read after the agenda's own picture: the agenda is drawn from it once the report is closed.
+    # A first start explores the machine, which lets the agenda paint before any picture is loaded; the
+    # missing one, read after the agenda's own, stops the start: the agenda is drawn once the report closes.
     (product.folder / "agenda" / "validation_url.bmp").unlink()
     program = product.start("folvarin.exe")
     texts = close_the_report(product)
