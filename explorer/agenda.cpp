@@ -250,7 +250,7 @@ Appui Agenda::appuie(const Liste& liste, int y)
         return {};
     auto ligne = ligne_sous(y, affichée->lignes);
     if (!ligne)
-        return {}; // the pixels below the last line address nothing
+        return {};
     const std::size_t l = premier(liste) + *ligne;
     sélections_[liste] = l;
     std::optional<store::ÉlémentId> id = item(liste, l);

@@ -12,9 +12,14 @@ namespace {
 constexpr int erreur_lancement = 6171;
 } // namespace
 
-std::optional<os::AppId> Coquilles::lance(std::string_view argument)
+std::optional<os::AppId> Coquilles::lance(std::string_view argument, Anciennes anciennes)
 {
-    ferme_toutes();
+    if (anciennes == Anciennes::oubliées) {
+        ferme_toutes();
+    } else {
+        for (os::AppId app : en_cours_)
+            demande_de_fermer(app);
+    }
     auto lancé = processus_.start({std::string(programme), std::string(argument), {}, os::Show::minimised});
     if (!lancé)
         throw RuntimeError(erreur_lancement, "Impossible de lancer " + std::string(programme));
@@ -29,12 +34,16 @@ bool Coquilles::terminée(os::AppId app)
 
 void Coquilles::ferme_toutes()
 {
-    for (os::AppId app : std::exchange(en_cours_, {})) {
-        try {
-            processus_.ask_to_close(app);
-        } catch (const std::exception&) {
-            // A shell that has gone, or that has no window, needs no asking.
-        }
+    for (os::AppId app : std::exchange(en_cours_, {}))
+        demande_de_fermer(app);
+}
+
+void Coquilles::demande_de_fermer(os::AppId app)
+{
+    try {
+        processus_.ask_to_close(app);
+    } catch (const std::exception&) {
+        // A shell that has gone, or that has no window, needs no asking.
     }
 }
 

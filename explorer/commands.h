@@ -44,14 +44,24 @@ public:
 
     explicit Coquilles(os::Processes& processus) : processus_(processus) {}
 
-    /// Starts the shell minimised, on the expert application `argument`: it shows its own bubble.
-    std::optional<os::AppId> lance(std::string_view argument);
+    /// What a start does with the shells already kept once it has asked them to close.
+    enum class Anciennes {
+        oubliées, ///< forgotten at once, as a page button does
+        gardées,  ///< kept until they end or the explorer ends, as the start screen's assistant does
+    };
+
+    /// Asks the kept shells to close, then starts the shell minimised, on the expert application
+    /// `argument`: it shows its own bubble.
+    std::optional<os::AppId> lance(std::string_view argument, Anciennes anciennes = Anciennes::oubliées);
     /// Forgets a shell that has ended; false if it was not one of ours.
     bool terminée(os::AppId app);
+    /// Asks every kept shell to close and forgets them all.
     void ferme_toutes();
     const std::vector<os::AppId>& en_cours() const { return en_cours_; }
 
 private:
+    void demande_de_fermer(os::AppId app);
+
     os::Processes& processus_;
     std::vector<os::AppId> en_cours_;
 };

@@ -6,8 +6,9 @@ std::optional<std::size_t> ligne_sous(int y, std::size_t lignes)
 {
     if (y < 0)
         return std::nullopt;
+    // The band left under the last line drawn addresses the next item, which is not drawn.
     const auto ligne = static_cast<std::size_t>(y / hauteur_ligne);
-    if (ligne >= lignes)
+    if (ligne > lignes)
         return std::nullopt;
     return ligne;
 }

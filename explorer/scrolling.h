@@ -22,7 +22,8 @@ constexpr int ligne_base(std::size_t i)
     return 13 + hauteur_ligne * static_cast<int>(i);
 }
 
-/// The window line under ordinate `y`, or nothing in the pixels below the last line drawn.
+/// The window line under ordinate `y`; the few pixels under the last of `lignes` lines address one more line,
+/// unseen. Nothing outside the window.
 std::optional<std::size_t> ligne_sous(int y, std::size_t lignes);
 
 /// A name as a list shows it: one longer than `largeur` ends in "..." within it.

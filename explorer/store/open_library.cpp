@@ -263,8 +263,7 @@ bool Bibliothèque::commente(const std::string& ancien_nom, const std::string& n
     const std::string* ancien = commentaire(ancien_nom);
     // Blanks typed where there was no comment are a change too, though they leave no comment.
     const bool changé = texte != (ancien ? *ancien : std::string());
-    if (!changé && ancien_nom == nom)
-        return false;
+    // Even unchanged, the comment is written again, last and alone for its name.
     // Comments go by name: another item that still bears the old name keeps its comment.
     if (ancien_nom != nom && !porté_par_un_élément(ancien_nom))
         faits_.commentaire.retract_all([&](const library::Commentaire& c) { return c.nom == ancien_nom; });
@@ -274,7 +273,7 @@ bool Bibliothèque::commente(const std::string& ancien_nom, const std::string& n
         faits_.commentaire.retract_all([&](const library::Commentaire& c) { return c.nom == nom; });
     if (tapé)
         faits_.commentaire.append({nom, texte});
-    return true;
+    return changé || ancien_nom != nom;
 }
 
 bool Bibliothèque::retouche(ÉlémentId id, const Retouche& retouche)

@@ -182,6 +182,9 @@ namespace kavel::explorer::ui {
 
 void Explorateur::montre_étiquette(os::Point coin, const std::string& texte, bool survol)
 {
+    // A zoom label that already shows the text stays where it is.
+    if (!survol && étiquette_ && étiquette_.visible() && texte == texte_étiquette_)
+        return;
     if (!étiquette_) {
         wl::WindowSpec spec{.title = "",
                             .rect = {0, 0, 0, 0},
@@ -223,17 +226,20 @@ void Explorateur::cache_étiquette()
     texte_étiquette_.clear();
 }
 
-void Explorateur::survol(wl::Window bouton, bool dedans, std::optional<std::string> texte)
+bool Explorateur::survol(wl::Window bouton, bool dedans, std::optional<std::string> texte)
 {
-    if (!dedans || !texte) {
+    if (!dedans) {
         cache_étiquette();
-        return;
+        return true;
     }
+    if (!texte)
+        return false;
     // Just above the button, or below it at the top of the screen.
     const os::Rect r = bouton.outer_rect();
     const os::Point haut = bouton.to_screen({0, 0});
     const os::Point coin{haut.x, haut.y - 22 >= 0 ? haut.y - 22 : haut.y + r.height() + 4};
     montre_étiquette(coin, *texte, true);
+    return true;
 }
 
 } // namespace kavel::explorer::ui

@@ -116,13 +116,14 @@ void Explorateur::crée_boutons()
 {
     for (const BoutonImage& b : boutons) {
         const int id = b.id;
-        ActionsBouton actions{
-            [this, id] { bouton_souris(id); },
-            [this, id] { bouton_clavier(id); },
-            [this, id](wl::Window b, bool dedans) {
-                survol(b, dedans, texte_bulle(réglages_, id, modèle_ ? modèle_->onglet() : std::nullopt));
-            },
-            {}};
+        ActionsBouton actions{[this, id] { bouton_souris(id); },
+                              [this, id] { bouton_clavier(id); },
+                              [this, id](wl::Window b, bool dedans) {
+                                  return survol(
+                                      b, dedans,
+                                      texte_bulle(réglages_, id, modèle_ ? modèle_->onglet() : std::nullopt));
+                              },
+                              {}};
         if (id == bouton::màj) {
             // The update's picture takes the lists' colour around its outline.
             actions.peint = [this](wl::Window b, wl::Painter& p) {
@@ -261,7 +262,8 @@ bool Explorateur::suit_le_glissement(wl::Window w, const wl::Event& e)
 
 void Explorateur::peint_agenda(wl::Painter& p)
 {
-    if (ouvertures_.couverture)
+    // Under the start screen it is never seen; a start that stopped before the start screen shows it bare.
+    if (ouvertures_.couverture && couverture_)
         return;
     if (const wl::Picture* fond = image(Picture::agenda)) {
         p.draw_picture(*fond, {0, 0});
@@ -297,7 +299,7 @@ void Explorateur::peint_agenda(wl::Painter& p)
             }
         }
     }
-    if (store_->il_faut_signaler_les_suppressions)
+    if (store_ && store_->il_faut_signaler_les_suppressions)
         agenda_.post({événement_rapport, 0});
 }
 
@@ -505,6 +507,9 @@ bool Explorateur::événement_liste(const Liste& liste, wl::Window w, const wl::
         return true;
     }
     if (const auto* m = std::get_if<wl::MouseMove>(&e)) {
+        // With Shift, Ctrl or Alt held the move changes nothing: the label and the cursor stay as they are.
+        if (m->modifiers != wl::held::none)
+            return false;
         if (y_zoom_ && std::abs(m->at.y - *y_zoom_) > 3)
             cache_étiquette();
         if (modèle_->glisse(m->at.y))
@@ -585,6 +590,7 @@ void Explorateur::fin()
     const os::Rect position = agenda_.outer_rect();
     const std::function<void()> étapes[] = {
         [&] { retiens_position(réglages_, position); },
+        // Settings that could not be read whole are left as they are on the disk.
         [&] { enregistre(*machine_.files, dossier_ + "\\" + Réglages::fichier, réglages_); },
         [&] {
             if (coquilles_)

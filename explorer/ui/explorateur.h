@@ -38,7 +38,8 @@ public:
 
     /// Builds the agenda and opens the start screen. False if the explorer must end (the error was
     /// reported, or the user gave up). `fenêtre_créée` is told of the task window as soon as it exists,
-    /// before a first exploration.
+    /// before a first exploration. A step that throws leaves the agenda as far as it got, without its start
+    /// screen.
     bool démarre(const std::function<void(wl::Window)>& fenêtre_créée);
     wl::Window fenêtre() const { return agenda_; }
 
@@ -97,7 +98,8 @@ private:
     /// A hover label sounds when it takes a new text; the zoom label of a pressed line does not.
     void montre_étiquette(os::Point coin_écran, const std::string& texte, bool survol);
     void cache_étiquette();
-    void survol(wl::Window bouton, bool dedans, std::optional<std::string> texte);
+    /// Shows or hides a button's hover label; false when the button has no label to show.
+    bool survol(wl::Window bouton, bool dedans, std::optional<std::string> texte);
     void montre_bouton_rapport();
 
     wl::Application& app_;

@@ -101,12 +101,16 @@ wl::Window crée_bouton(wl::Application& app, wl::Window parent, int id, os::Rec
             if (é->pressé && é->déclenchement == Déclenchement::répété && !dedans)
                 arrête(bouton, *é);
             if (!é->pressé && m->modifiers == wl::held::none && é->actions.survol && dedans != é->survolé) {
-                é->survolé = dedans;
-                if (dedans)
-                    bouton.capture_mouse();
-                else
+                if (!dedans) {
+                    é->survolé = false;
                     wl::Window::release_mouse();
-                é->actions.survol(bouton, dedans);
+                    é->actions.survol(bouton, false);
+                } else if (é->actions.survol(bouton, true)) {
+                    // Held until the pointer leaves, so that the label goes with it; a button with no
+                    // label leaves the mouse alone.
+                    é->survolé = true;
+                    bouton.capture_mouse();
+                }
             }
             return false;
         }

@@ -21,8 +21,9 @@ struct ActionsBouton {
     /// Space or Enter while it has the focus; for a button that repeats, also a click with Shift, Ctrl or
     /// Alt held.
     std::function<void()> clavier;
-    /// The pointer over the button, for its hover label; `dedans` is false once it has left.
-    std::function<void(wl::Window bouton, bool dedans)> survol;
+    /// The pointer over the button, for its hover label; `dedans` is false once it has left. False when the
+    /// button has no label to show.
+    std::function<bool(wl::Window bouton, bool dedans)> survol;
     /// Paints the button instead of its bare picture.
     std::function<void(wl::Window bouton, wl::Painter& p)> peint;
 };

@@ -24,15 +24,12 @@ struct InstanceHap {
     auto tables() { return std::tie(handle_principal); }
 };
 
-/// Brings the running copy to the front, if the handle it left is still a live agenda.
+/// Brings the running copy to the front, if the handle it left is still a live agenda. Throws when the
+/// file it left cannot be read.
 void passe_la_main(win32::Machine& machine, const std::string& dossier)
 {
     InstanceHap hap;
-    try {
-        facts::consult(*machine.files, dossier + "\\" + InstanceHap::fichier, hap);
-    } catch (const RuntimeError&) {
-        return; // written just after the lock was taken: nothing to hand over to yet
-    }
+    facts::consult(*machine.files, dossier + "\\" + InstanceHap::fichier, hap);
     const HandlePrincipal* h = hap.handle_principal.first();
     if (!h)
         return;
@@ -56,12 +53,17 @@ int explore()
     try {
         verrou = machine.files->open(dossier + "\\folvarin.tra", os::OpenMode::exclusive);
     } catch (const RuntimeError& erreur) {
-        if (erreur.code() == os::error_code(os::FileError::sharing_violation)) {
-            passe_la_main(machine, dossier);
-            return 0;
+        if (erreur.code() != os::error_code(os::FileError::sharing_violation)) {
+            app.report(wl::program_error(erreur));
+            return 1;
         }
-        app.report(wl::program_error(erreur));
-        return 1;
+        try {
+            passe_la_main(machine, dossier);
+        } catch (const RuntimeError& illisible) {
+            app.report(wl::program_error(illisible));
+            return 1;
+        }
+        return 0;
     }
     trace.redirect(std::move(verrou));
     app.after_each_event([&trace] { trace.flush(); });
@@ -79,10 +81,13 @@ int explore()
             return 0;
         }
     } catch (const std::exception& erreur) {
-        // A half-built agenda must not go on holding the lock, nor act.
+        // The start stops at the step that failed: the agenda stays as far as it got, without its start
+        // screen, and can still be closed.
         app.report(wl::program_error(erreur));
-        explorateur.termine();
-        return 1;
+        if (!explorateur.fenêtre() || !explorateur.fenêtre().exists())
+            return 1;
+        // Painted, if at all, before the step that failed: drawn again with what it had loaded by then.
+        explorateur.repeint_tout();
     }
     return app.run();
 }

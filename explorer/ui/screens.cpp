@@ -71,7 +71,7 @@ void Explorateur::crée_couverture()
                      action,
                      [this, numéro_bulle](wl::Window b, bool dedans) {
                          const std::string* texte = bulle(réglages_, numéro_bulle);
-                         survol(b, dedans, texte ? std::optional(*texte) : std::nullopt);
+                         return survol(b, dedans, texte ? std::optional(*texte) : std::nullopt);
                      },
                      {}});
     };
@@ -85,7 +85,7 @@ void Explorateur::crée_couverture()
         if (!commandes_->permis(Geste::assistant))
             return;
         try {
-            coquilles_->lance("Accueil et diag");
+            coquilles_->lance("Accueil et diag", Coquilles::Anciennes::gardées);
         } catch (const std::exception& erreur) {
             signale(erreur);
         }

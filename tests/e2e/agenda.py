@@ -50,6 +50,13 @@ def press_space_on(product, window, control_id):
     product.key("space")
 
 
+def error_report(product):
+    """The program error report once it shows, with the texts of its controls."""
+    report = harness.wait_for(lambda: next((w for w in product.windows() if w.visible and w.text == "Kavel"
+                                            and w.class_name == "#32770"), None), "the error report")
+    return report, [w.text for w in product.windows() if w.parent == report.handle]
+
+
 def drag(window, start, end):
     """Presses at `start`, moves in a few steps and releases at `end`, both from the window's corner."""
     harness.xdotool("mousemove", "--sync", *point(window, *start))

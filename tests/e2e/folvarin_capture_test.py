@@ -1,5 +1,6 @@
 """The mouse taken away in the middle of a drag, as when another window comes forward: the explorer stops
-following the pointer, and the press of a list line drops nothing when the button comes up."""
+following the pointer, and the press of a list line drops nothing when the button comes up. A button holds the
+mouse only while its hover label shows."""
 
 import harness
 from agenda import QUIT, child, click_at, documents_folder, open_agenda, point
@@ -63,6 +64,25 @@ def test_a_pressed_line_drops_nothing_once_the_mouse_is_taken(product):
         assert b'Budget 2001.txt","Budget 2001")' not in product.file("moi.ctx").read_bytes()
     finally:
         (documents / "Budget 2001.txt").unlink()
+
+
+def test_a_button_without_a_hover_text_leaves_the_mouse_alone(product):
+    settings = product.file("folvarin.ini")
+    text = settings.read_bytes()
+    assert b"bulle(9," in text, text
+    kept = [line for line in text.splitlines(keepends=True) if not line.startswith(b"bulle(9,")]
+    settings.write_bytes(b"".join(kept))
+    _, window = open_agenda(product)
+    label_shown = lambda: any(w.visible and w.class_name == "KavelEtiquette" for w in product.windows())
+    for control_id, labelled in ((10040, True), (10042, False)):  # quit, then minimise
+        harness.xdotool("mousemove", "--sync", *map(str, child(product, window, control_id=control_id).centre))
+        if labelled:
+            harness.wait_for(lambda: label_shown() and child(product, window, control_id=control_id).captures,
+                             "the label of the quit button, which holds the mouse")
+        else:
+            harness.wait_for(lambda: not label_shown(), "the label to go")
+            assert not child(product, window, control_id=control_id).captures
+            assert not any(w.captures for w in product.windows() if w.process == window.process)
 
 
 if __name__ == "__main__":

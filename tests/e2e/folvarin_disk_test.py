@@ -2,7 +2,7 @@
 buttons answer it; a second copy started meanwhile hands over to the first."""
 
 import harness
-from agenda import child, owned
+from agenda import child, error_report, owned
 
 OUI, NON = 10013, 10014
 
@@ -44,6 +44,32 @@ def test_a_copy_started_while_the_first_start_asks_hands_over(product):
     product.click(harness.wait_for(lambda: product.control(question, OUI), "the answer"))
     harness.wait_for(lambda: child(product, agenda, "couverture"), "the start screen", timeout=120)
     assert program.poll() is None
+
+    # Out of sight, the first copy comes back to the front when another starts.
+    product.send(agenda, "minimise")
+    harness.wait_for(lambda: as_now(product, agenda).iconic, "the agenda to be minimised")
+    third = product.start("folvarin.exe")
+    harness.wait_for(lambda: third.poll() is not None, "the third copy to end")
+
+    def restored_in_front():
+        now = as_now(product, agenda)
+        return not now.iconic and now.foreground
+    harness.wait_for(restored_in_front, "the agenda restored, in front")
+
+    # Without the file that names the first copy, the next one says so and ends; the first runs on.
+    (product.folder / "folvarin.hap").unlink()
+    fourth = product.start("folvarin.exe")
+    report, texts = error_report(product)
+    assert any(t.startswith("PROGRAM ERROR.") and "folvarin.hap" in t for t in texts), texts
+    product.snapshot("unreadable_hap")
+    product.click(harness.wait_for(lambda: product.control(report, 1), "the report's button"))
+    harness.wait_for(lambda: fourth.poll() is not None, "the fourth copy to end")
+    assert program.poll() is None
+
+
+def as_now(product, window):
+    """The window as it is now."""
+    return next(w for w in product.windows() if w.handle == window.handle)
 
 
 if __name__ == "__main__":

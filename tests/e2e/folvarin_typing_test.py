@@ -1,6 +1,6 @@
 """Typing into the library explorer's fields as a user does: the favourite entry takes the keyboard although the
-hover labels of its buttons show, what is typed replaces its hints, a right click pastes an address, and a long
-comment wraps in its field."""
+hover labels of its buttons show, what is typed replaces its hints, a right click pastes an address (or, with
+nothing to paste, opens the field's own menu), and a long comment wraps in its field, where Enter breaks the line."""
 
 import harness
 from agenda import OUI, anywhere, child, click_at, comment_a_document, documents_folder, open_agenda, point, \
@@ -79,6 +79,20 @@ def test_the_entry_takes_what_is_typed_over_its_hover_labels_and_hints(product):
 
 def test_a_right_click_pastes_an_address_over_the_whole_field(product):
     _, window = open_the_entry(product)
+    # With nothing to paste, the field's own menu opens and the address is left as it was.
+    address = child(product, window, control_id=ADDRESS)
+    harness.xdotool("mousemove", "--sync", *map(str, address.centre))
+    harness.wait_for(lambda: label(product) is None, "the hover label to go")
+    product.right_click(address)
+    harness.wait_for(lambda: any(w.class_name == "#32768" and w.visible for w in product.windows()),
+                     "the field's menu")
+    product.snapshot("empty_clipboard")
+    product.key("Escape")
+    harness.wait_for(lambda: not any(w.class_name == "#32768" and w.visible for w in product.windows()),
+                     "the menu to close")
+    text_of(product, window, ADDRESS, "http://www.")
+    click_field(product, child(product, window, control_id=NAME))
+
     # Copied from the name field, as a user may do.
     product.type("http://exemple.fr")
     product.key("shift+Home", "ctrl+c")
@@ -105,6 +119,12 @@ def test_a_long_comment_wraps_in_its_field(product):
         wrapped = harness.wait_for(lambda: next((w for w in product.windows() if w.handle == comment.handle and
                                                  w.lines > 1), None), "the comment to wrap")
         assert wrapped.text == "Les chiffres de 2001, avec ceux du second semestre", wrapped.text
+        # Enter breaks the line: the window, which is no dialog, leaves the key to the field.
+        product.key("Return")
+        product.type("A revoir")
+        broken = harness.wait_for(lambda: next((w for w in product.windows() if w.handle == comment.handle and
+                                                w.text.endswith("A revoir")), None), "the second line")
+        assert broken.text == "Les chiffres de 2001, avec ceux du second semestre\r\nA revoir", broken.text
         product.snapshot("comment")
     finally:
         (documents / "Budget 2001.txt").unlink()

@@ -40,6 +40,8 @@ class Window:
     items: list = field(default_factory=list)
     iconic: bool = False
     lines: int = 0  # of an edit field, as it wraps them
+    foreground: bool = False
+    captures: bool = False  # the mouse, for its thread
 
     @property
     def centre(self):
@@ -141,7 +143,8 @@ class Product:
                 data = json.loads(line)
                 windows.append(Window(data["handle"], data["parent"], data["class"], data["text"],
                                       data["id"], data["visible"], data["process"], tuple(data["rect"]),
-                                      data["items"], data.get("iconic", False), data.get("lines", 0)))
+                                      data["items"], data.get("iconic", False), data.get("lines", 0),
+                                      data.get("foreground", False), data.get("captures", False)))
         return windows
 
     def resources(self, process):
@@ -184,8 +187,8 @@ class Product:
         return wait_for(check, what)
 
     def send(self, window, what):
-        """Sends `window` "close" (its close box) or "cancel" (the system's order to drop the mouse capture, as
-        when another window comes forward); returns once the window has handled it."""
+        """Sends `window` "close" (its close box), "cancel" (the system's order to drop the mouse capture, as
+        when another window comes forward) or "minimise"; returns once the window has handled it."""
         assert self.run(os.environ["KAVEL_PROBE"], "send", str(window.handle), what) == 0
 
     # Input, as a person gives it

@@ -215,13 +215,29 @@ TEST_F(AgendaTest, APressOnNothingMovesNothing)
     // An empty line of a category records a press, whose release drops nothing.
     EXPECT_TRUE(agenda.appuie(jeux, 20).capture);
     EXPECT_TRUE(agenda.relâche(jeux, 20, dans_gauche, true).empty());
-    // The unfiled programs take no press on an empty line, and the pixels under the last line address
-    // nothing at all.
+    // The unfiled programs take no press on an empty line, the band under the last line included.
     EXPECT_FALSE(agenda.appuie(Liste::divers(), 100).capture);
     EXPECT_FALSE(agenda.appuie(Liste::divers(), 380).capture);
-    EXPECT_FALSE(agenda.appuie(jeux, 57).capture);
     EXPECT_EQ(agenda.item_sous(Liste::divers(), 380), std::nullopt);
     EXPECT_TRUE(agenda.item_sous(Liste::divers(), 0));
+    EXPECT_TRUE(agenda.appuie(jeux, 57).capture);
+    EXPECT_TRUE(agenda.relâche(jeux, 57, dans_gauche, true).empty());
+}
+
+TEST_F(AgendaTest, TheBandUnderTheLastLineAddressesTheNextItemUnseen)
+{
+    plus_de_programmes(37);
+    const Liste divers = Liste::divers();
+    const Appui appui = agenda.appuie(divers, 380);
+    EXPECT_TRUE(appui.capture);
+    EXPECT_EQ(appui.cible, "C:\\P.EXE");
+    EXPECT_EQ(agenda.sélection(divers), 27u);
+    EXPECT_EQ(agenda.lignes(*agenda.liste_affichée(divers)).size(), 27u); // selected, yet not drawn
+    const auto vingt_huitième = agenda.item_sous(divers, 383);
+    ASSERT_TRUE(vingt_huitième);
+    EXPECT_NE(vingt_huitième, agenda.item_sous(divers, 377));
+    agenda.défile(divers, Défilement::ligne_bas);
+    EXPECT_EQ(agenda.item_sous(divers, 14 * 26), vingt_huitième); // the line that the band addressed
 }
 
 TEST_F(AgendaTest, AReleaseWithoutAPressSelectsExceptInTheLeftLists)

@@ -246,5 +246,20 @@ TEST(Coquilles, OneShellAtATime)
     EXPECT_TRUE(coquilles.en_cours().empty());
 }
 
+TEST(Coquilles, TheAssistantAsksTheOthersToCloseButKeepsThem)
+{
+    kavel::testing::FakeProcesses processus;
+    Coquilles coquilles(processus);
+    coquilles.lance("page 1");
+    coquilles.lance("Accueil et diag", Coquilles::Anciennes::gardées);
+    EXPECT_EQ(processus.started[1].line(), "kavlexpl.exe Accueil et diag");
+    EXPECT_EQ(processus.asked_to_close, (std::vector<os::AppId>{1}));
+    EXPECT_EQ(coquilles.en_cours(), (std::vector<os::AppId>{1, 2}));
+    // Asked again by the next start, and forgotten then.
+    coquilles.lance("page 2");
+    EXPECT_EQ(processus.asked_to_close, (std::vector<os::AppId>{1, 1, 2}));
+    EXPECT_EQ(coquilles.en_cours(), (std::vector<os::AppId>{3}));
+}
+
 } // namespace
 } // namespace kavel::explorer::testing

@@ -51,9 +51,13 @@ TEST(Scrolling, RowsUnderThePointer)
     EXPECT_EQ(ligne_sous(13, 27), 0u);
     EXPECT_EQ(ligne_sous(14, 27), 1u);
     EXPECT_EQ(ligne_sous(377, 27), 26u);
-    EXPECT_EQ(ligne_sous(378, 27), std::nullopt); // below the last line drawn
+    // The band under the last line drawn addresses the line after it; nothing lies further down.
+    EXPECT_EQ(ligne_sous(378, 27), 27u);
+    EXPECT_EQ(ligne_sous(383, 27), 27u);
+    EXPECT_EQ(ligne_sous(392, 27), std::nullopt);
     EXPECT_EQ(ligne_sous(55, 4), 3u);
-    EXPECT_EQ(ligne_sous(56, 4), std::nullopt);
+    EXPECT_EQ(ligne_sous(59, 4), 4u);
+    EXPECT_EQ(ligne_sous(70, 4), std::nullopt);
     EXPECT_EQ(ligne_sous(-3, 27), std::nullopt); // above, under capture
     EXPECT_EQ(ligne_base(0), 13);
     EXPECT_EQ(ligne_base(2), 41);

@@ -47,7 +47,7 @@ unsigned long control_style(const ControlSpec& spec)
     case ControlKind::edit:
         // A field of several lines wraps its text at its right edge; one line scrolls sideways instead.
         style |= ES_LEFT;
-        style |= spec.multiline ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN : ES_AUTOHSCROLL;
+        style |= spec.multiline ? ES_MULTILINE | ES_AUTOVSCROLL : ES_AUTOHSCROLL;
         if (spec.read_only)
             style |= ES_READONLY;
         break;

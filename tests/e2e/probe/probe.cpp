@@ -93,6 +93,14 @@ long lines_of(HWND window, const std::string& class_name)
     return static_cast<long>(lines);
 }
 
+/// Whether the window holds its thread's mouse capture.
+bool captures(HWND window)
+{
+    GUITHREADINFO thread{.cbSize = sizeof(GUITHREADINFO)};
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) &&
+           thread.hwndCapture == window;
+}
+
 void print(os::Desktop& desktop, os::WindowId window)
 {
     auto info = desktop.describe(window);
@@ -102,10 +110,12 @@ void print(os::Desktop& desktop, os::WindowId window)
     RECT rect = {};
     GetWindowRect(handle, &rect);
     std::printf("{\"handle\":%llu,\"parent\":%llu,\"class\":%s,\"text\":%s,\"id\":%d,\"visible\":%s,"
-                "\"iconic\":%s,\"process\":%lu,\"rect\":[%ld,%ld,%ld,%ld],\"items\":%s,\"lines\":%ld}\n",
+                "\"iconic\":%s,\"foreground\":%s,\"captures\":%s,\"process\":%lu,\"rect\":[%ld,%ld,%ld,%ld],"
+                "\"items\":%s,\"lines\":%ld}\n",
                 static_cast<unsigned long long>(window), static_cast<unsigned long long>(info->parent),
                 json_text(info->class_name).c_str(), json_text(info->text).c_str(), info->control_id,
                 info->visible ? "true" : "false", IsIconic(handle) ? "true" : "false",
+                GetForegroundWindow() == handle ? "true" : "false", captures(handle) ? "true" : "false",
                 static_cast<unsigned long>(info->process), rect.left, rect.top, rect.right, rect.bottom,
                 items_of(handle, info->class_name).c_str(), lines_of(handle, info->class_name));
 }
@@ -243,6 +253,8 @@ int send(HWND window, std::wstring_view what)
         SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
     else if (what == L"cancel")
         SendMessageW(window, WM_CANCELMODE, 0, 0);
+    else if (what == L"minimise")
+        ShowWindow(window, SW_MINIMIZE);
     else
         return 2;
     return 0;

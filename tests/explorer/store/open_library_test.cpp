@@ -163,8 +163,16 @@ TEST_F(LibraryTest, ACommentFollowsItsItemThroughARename)
 
 TEST_F(LibraryTest, AnUnchangedCommentWindowLeavesTheLibraryUnmarked)
 {
+    // The shown comment is written again at the end, the only one of its name.
+    bibliothèque().faits_à_modifier().commentaire.append({"Tableur", "Mes comptes"});
+    bibliothèque().faits_à_modifier().commentaire.append({"Jeu", "Le soir"});
     ASSERT_TRUE(bibliothèque().retouche(first(Liste::programmes("Travail")), {"Tableur", "", "Mes comptes"}));
     EXPECT_FALSE(bibliothèque().il_y_a_eu_des_modifs());
+    std::vector<std::pair<std::string, std::string>> commentaires;
+    for (const library::Commentaire& c : bibliothèque().faits().commentaire.all())
+        commentaires.emplace_back(c.nom, c.texte);
+    EXPECT_EQ(commentaires, (std::vector<std::pair<std::string, std::string>>{{"Jeu", "Le soir"},
+                                                                              {"Tableur", "Mes comptes"}}));
     ASSERT_TRUE(bibliothèque().retouche(first(Liste::favoris("URL")), {"Météo", "", ""}));
     EXPECT_FALSE(bibliothèque().il_y_a_eu_des_modifs());
 
