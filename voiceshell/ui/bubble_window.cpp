@@ -14,6 +14,8 @@ namespace kavel::voiceshell::ui_bulle {
 namespace {
 
 constexpr int id_quitter = 1;
+/// The pointing hand of the program's resources.
+constexpr int curseur_réponse = 10000;
 constexpr int événement_phrase = 1;
 /// The shell, closing, has nothing left to wait for.
 constexpr int événement_fin_de_fermeture = 111;
@@ -110,7 +112,7 @@ bool FenêtreBulle::événement(ui::Window w, const ui::Event& e)
                     dessine_zone(*s.éteinte, couleur(bulle::couleur_réponse));
                 if (s.allumée)
                     dessine_zone(*s.allumée, couleur(bulle::couleur_surlignée));
-                w.set_cursor(s.sur_une_réponse ? ui::Cursor::hand() : ui::Cursor::arrow());
+                w.set_cursor(s.sur_une_réponse ? ui::Cursor::resource(curseur_réponse) : ui::Cursor::arrow());
                 return true;
             } else if constexpr (std::is_same_v<E, ui::MouseDown> || std::is_same_v<E, ui::DoubleClick>) {
                 // A press on the next question's answer soon after the last one comes as a double click.
