@@ -142,17 +142,16 @@ def test_typed_phrases_start_and_close(product):
 
 
 def test_a_generator_hides_her_bubble_and_her_name_brings_it_back(product):
-    """« cache-toi » fired by a generator two seconds after a command hides the bubble window itself."""
+    """« cache-toi » fired by a generator two seconds after a program is started hides the bubble window."""
     prepare(product)
-    product.file("kavel.fgn").write_bytes('faits_générateurs("cache-toi",[kavel("tes déductions")])\r\n'
-                                          .encode("cp1252"))
+    product.file("kavel.fgn").write_bytes('faits_générateurs("cache-toi",[kavel("Alpha")])\r\n'.encode("cp1252"))
     start_the_shell(product)
     bubble = product.window(class_name="KavelBulle")
 
     def shown():
         return next(w for w in product.windows() if w.handle == bubble.handle).visible
 
-    say(product, "Kavel tes déductions")
+    say(product, "Kavel Alpha")
     harness.wait_for(lambda: not shown(), "the bubble to hide")
     product.snapshot("cachée")
     say(product, "Kavel")
