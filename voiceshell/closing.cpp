@@ -8,8 +8,8 @@
 
 // Closing the started programs the way their own close box would: a close request, then, half a second
 // later, a look at what became of the window. A dialog that asks yes or no is put to the user; any other
-// dialog is dismissed once and the program asked again. Every step is one tick of the task window, so a
-// program that hangs or ignores the request never holds the shell.
+// dialog is dismissed once and the program asked again. Every step is one event of a timer of the bubble, so
+// a program that hangs or ignores the request never holds the shell.
 
 namespace kavel::voiceshell {
 
@@ -167,27 +167,14 @@ void Coquille::suit_les_programmes()
     window_pid = std::move(vues);
 }
 
-void Coquille::tic()
-{
-    const std::int64_t maintenant = m_système.horloge.ticks();
-    if (!process_créé.empty() && maintenant >= m_prochain_passage) {
-        m_prochain_passage = maintenant + délai_de_vérification;
-        suit_les_programmes();
-    }
-    tic_des_générateurs();
-    if (fermeture.vérification && maintenant >= *fermeture.vérification) {
-        fermeture.vérification.reset();
-        trace("timer Kill après close");
-        vérifie_la_fermeture();
-    }
-}
-
 void Coquille::arme_la_vérification(int millisecondes, std::string_view étiquette)
 {
-    fermeture.vérification = m_système.horloge.ticks() + millisecondes;
-    // One clock serves every check: the trace gives when this one is due.
-    if (!étiquette.empty())
-        trace(std::string(étiquette) + std::to_string(*fermeture.vérification));
+    // One check at a time: the one it replaces will not come.
+    ferme_les_vérifications_de_fermeture();
+    const unsigned id = m_écran.minuterie(millisecondes);
+    trace(std::string(étiquette) + std::to_string(id));
+    if (id != 0)
+        timer_close.push_back(id);
 }
 
 bool Coquille::demande_à(os::WindowId w, os::Message message)
@@ -208,7 +195,9 @@ bool Coquille::fenêtre_valide(os::WindowId w)
 
 void Coquille::ferme_les_vérifications_de_fermeture()
 {
-    fermeture.vérification.reset();
+    for (unsigned id : timer_close)
+        m_écran.arrête_minuterie(id);
+    timer_close.clear();
 }
 
 bool Coquille::ferme_tout()

@@ -105,18 +105,22 @@ std::optional<Issue> Coquille::commande_de_la_bibliothèque(std::string_view phr
         if (tenter_exécution("folvkavel.exe", utilisateur_actuel().value_or(""), phrase, e->confirmation))
             return Issue::prise;
     }
-    // The library program's window, once the window pass has found it, and the transit window.
-    auto bibliothèque_et_transit = [&]() -> std::optional<std::pair<os::WindowId, os::WindowId>> {
+    // The library program's window, once the window pass has found it.
+    auto fenêtre_bibliothèque = [&]() -> std::optional<os::WindowId> {
         suit_les_programmes();
         for (const ExprMin& e : m_vocabulaire.toutes(cmd, "Kavel Folvkavel"))
             for (const ProcessCréé& p : process_créé)
-                if (p.nom == e.phrase && p.fenêtre != os::WindowId::none) {
-                    const os::WindowId t = m_pairs.fenêtre(Pair::transit);
-                    if (t == os::WindowId::none)
-                        return std::nullopt;
-                    return std::pair{p.fenêtre, t};
-                }
+                if (p.nom == e.phrase && p.fenêtre != os::WindowId::none)
+                    return p.fenêtre;
         return std::nullopt;
+    };
+    // And the transit window, which the library program is told of.
+    auto bibliothèque_et_transit = [&]() -> std::optional<std::pair<os::WindowId, os::WindowId>> {
+        const std::optional<os::WindowId> w = fenêtre_bibliothèque();
+        const os::WindowId t = m_pairs.fenêtre(Pair::transit);
+        if (!w || t == os::WindowId::none)
+            return std::nullopt;
+        return std::pair{*w, t};
     };
     auto envoie = [&](os::WindowId w, std::uintptr_t wparam, std::intptr_t lparam) {
         return m_système.bureau.send(w, {os::messages::user, wparam, lparam});
@@ -153,11 +157,11 @@ std::optional<Issue> Coquille::commande_de_la_bibliothèque(std::string_view phr
         return Issue::échec;
     }
     if (phrase == "Okay" && numéro_sélection_folvkavel) {
-        if (auto wt = bibliothèque_et_transit()) {
+        if (const std::optional<os::WindowId> w = fenêtre_bibliothèque()) {
             const int n = *std::exchange(numéro_sélection_folvkavel, std::nullopt);
             trace("select par OKAY : " + std::to_string(n));
-            trace("pour okay send event 101,2 " + std::to_string(os::low_bits(wt->first)));
-            envoie(wt->first, sélectionne, n);
+            trace("pour okay send event 101,2 " + std::to_string(os::low_bits(*w)));
+            envoie(*w, sélectionne, n);
             return Issue::prise;
         }
     }
@@ -390,10 +394,7 @@ Issue Coquille::élément_nommé(std::string_view nom, bool de_l_utilisateur)
         trace("RET QAP3");
         mémoire().assistant.question_à_poser.clear();
         m_parole.stop_speech("21");
-        if (!a_un_mot(programme)) {
-            m_parole.ajoute(pas_d_application);
-            return Issue::prise;
-        }
+        // Without a program for it, the launch finds no file and says that the program is missing.
         if (tenter_exécution(programme, fichier, nom, "")) {
             voir_commande_faits_gen(m_parole.kavel_esp + std::string(nom));
             return Issue::prise;
@@ -441,11 +442,21 @@ void Coquille::voir_dem(std::string_view nom)
     facts::consult(f, fichier, démonstration);
 }
 
+namespace {
+
+/// The mark of a line of the summary in the bubble.
+constexpr std::string_view puce_du_résumé = "\xB7 ";
+
+} // namespace
+
 void Coquille::tes_déductions()
 {
     engine::Mémoire& m = mémoire();
-    m.assistant.déduc.clear();
+    // The deductions already on show come first, then those gathered now.
     std::vector<std::string> lignes;
+    for (const engine::Nommé& d : m.assistant.déduc)
+        lignes.push_back(d.nom.starts_with(puce_du_résumé) ? d.nom.substr(puce_du_résumé.size()) : d.nom);
+    m.assistant.déduc.clear();
     if (m_consultation.base) {
         for (engine::Origine origine : {engine::Origine::c, engine::Origine::d}) {
             for (const engine::Connue& b : m.consultation.b) {
@@ -483,7 +494,7 @@ void Coquille::tes_déductions()
     // dot: the bullet and a blank would make them answers to click.
     const std::size_t début = lignes.size() - std::min(lignes.size(), bulle::lignes_du_résumé);
     for (std::size_t i = début; i < lignes.size(); ++i)
-        m.assistant.déduc.append({"\xB7 " + lignes[i]});
+        m.assistant.déduc.append({std::string(puce_du_résumé) + lignes[i]});
 }
 
 void Coquille::retour_kavel()

@@ -49,7 +49,13 @@ void Coquille::lis_les_générateurs()
     facts::clear(m_générateurs);
     if (f.exists(FaitsFgn::fichier))
         facts::consult(f, FaitsFgn::fichier, m_générateurs);
-    m_prochain_contrôle = m_système.horloge.ticks() + période_des_générateurs;
+    for (unsigned id : timer_faits_générateurs)
+        m_écran.arrête_minuterie(id);
+    timer_faits_générateurs.clear();
+    if (m_générateurs.faits_générateurs.empty())
+        return;
+    if (const unsigned id = m_écran.minuterie(période_des_générateurs))
+        timer_faits_générateurs.push_back(id);
 }
 
 bool Coquille::nommé_par_un_générateur(std::string_view nom) const
@@ -138,28 +144,9 @@ void Coquille::voir_commande_faits_gen(std::string_view phrase)
     if (std::optional<std::string> e = expertise_due(m_générateurs, {KavelTitre{reste}})) {
         trace("               ok Comm=" + reste);
         trace("               voir_priorité_faits_générateurs : Exp=" + *e);
-        déclenchements_différés.emplace_back(m_système.horloge.ticks() + délai_après_une_commande,
-                                             std::move(*e));
+        if (const unsigned id = m_écran.minuterie(délai_après_une_commande))
+            timer_faits_générateurs_déclenchement_différé.push_back({id, std::move(*e)});
     }
-}
-
-void Coquille::tic_des_générateurs()
-{
-    const std::int64_t maintenant = m_système.horloge.ticks();
-    while (!déclenchements_différés.empty() && déclenchements_différés.front().first <= maintenant) {
-        std::string nom = std::move(déclenchements_différés.front().second);
-        déclenchements_différés.pop_front();
-        trace("TIMER faits_générateurs_déclenchement_différé");
-        déclenche_générateur(nom);
-    }
-    if (m_générateurs.faits_générateurs.empty())
-        return;
-    if (m_prochain_contrôle == 0)
-        m_prochain_contrôle = maintenant + période_des_générateurs;
-    if (maintenant < m_prochain_contrôle)
-        return;
-    m_prochain_contrôle = maintenant + période_des_générateurs;
-    voir_timer_faits_générateurs();
 }
 
 } // namespace kavel::voiceshell

@@ -31,6 +31,9 @@ ProgrammeCoupé coupe_programme(std::string_view programme)
 std::string remplace_variables_env(std::string_view texte, std::string_view systemroot)
 {
     constexpr std::string_view variable = "%SystemRoot%";
+    // Without a known Windows folder the text stays as it is, and names no file.
+    if (systemroot.empty())
+        return std::string(texte);
     std::string out;
     for (;;) {
         std::size_t at = texte.find(variable);

@@ -13,6 +13,13 @@
 
 namespace kavel::voiceshell {
 
+namespace {
+
+/// How often a started program's windows are looked at, until it ends.
+constexpr int délai_de_suivi = 500;
+
+} // namespace
+
 bool Coquille::tenter_exécution(std::string_view programme, std::string_view paramètres, std::string_view nom,
                                 std::string_view confirmation)
 {
@@ -74,6 +81,7 @@ bool Coquille::tenter_exécution(std::string_view programme, std::string_view pa
     if (!a_un_mot(paramètres))
         commande.working_folder = std::string(text::folder_of(coupé.fichier));
     trace("&&&&&&&& AVANT");
+    remplir_vue_avant = true;
     rapetisse_tout(true);
     std::optional<os::Started> démarré = m_écran.démarre(commande);
     if (!démarré) {
@@ -81,10 +89,13 @@ bool Coquille::tenter_exécution(std::string_view programme, std::string_view pa
         return false;
     }
     trace("assert process_créé provisoirement : " + std::to_string(démarré->app) + "   " + std::string(nom));
-    // Its window is followed by the next window pass, on the one clock: the trace gives when that is due.
-    trace("TS4 " + std::to_string(std::max(m_prochain_passage, m_système.horloge.ticks())));
-    trace("ASSERTZ timerexec " + text::upper(texte) + " " + std::to_string(démarré->app));
     process_créé.push_front({démarré->app, std::string(nom), démarré->process});
+    // Its windows are followed on a timer of its own until it ends.
+    const unsigned suivi = m_écran.minuterie(délai_de_suivi);
+    trace("TS4 " + std::to_string(suivi));
+    trace("ASSERTZ timerexec " + text::upper(texte) + " " + std::to_string(démarré->app));
+    if (suivi != 0)
+        timer_exec.push_back({suivi, text::upper(texte), démarré->app});
     return true;
 }
 
@@ -241,6 +252,7 @@ void Coquille::transmission_à_videzora()
 
 void Coquille::fin_de_programme(os::AppId app)
 {
+    fermer_timer_exec(app);
     auto fini = std::ranges::find(process_créé, app, &ProcessCréé::app);
     if (fini == process_créé.end())
         return;

@@ -40,6 +40,10 @@ public:
     virtual std::optional<os::Started> démarre(const os::Command& commande) = 0;
     /// The shell, closing, has nothing left to wait for: its window goes.
     virtual void fin_de_la_fermeture() = 0;
+    /// Sets a timer of this period on the bubble, whose events come to `Coquille::minuterie` until it is
+    /// stopped; its identifier, never 0, or 0 when none could be set.
+    virtual unsigned minuterie(int millisecondes) = 0;
+    virtual void arrête_minuterie(unsigned id) = 0;
 };
 
 /// The sibling programs whose end the shell follows.
@@ -87,8 +91,26 @@ struct Fermeture {
     std::vector<std::pair<os::WindowId, std::string>> fenêtres_ferme_tout;
     /// The started programs are being closed one after another.
     bool ferme_successifs = false;
-    /// When the next check is due, on the clock's ticks.
-    std::optional<std::int64_t> vérification;
+};
+
+/// A program's follow-up timer: each of its events runs the window pass, until the program ends.
+struct TimerExec {
+    unsigned id = 0;
+    std::string programme; ///< In capitals.
+    os::AppId app = 0;
+};
+
+/// An expertise that a generator starts when its timer first fires.
+struct TimerDéclenchementDifféré {
+    unsigned id = 0;
+    std::string nom;
+};
+
+/// Bringing a window to the front, tried again on each event of its timer.
+struct TimerBringToTop {
+    int tentatives = 0;
+    os::WindowId fenêtre = os::WindowId::none;
+    unsigned id = 0;
 };
 
 /// The outside world of the shell.
@@ -207,7 +229,6 @@ public:
     /// After a command: a generator bound to it starts its expertise 2 s later.
     void voir_commande_faits_gen(std::string_view phrase);
     std::vector<std::string> générateurs_déjà_vus;
-    std::deque<std::pair<std::int64_t, std::string>> déclenchements_différés;
 
     // Programs.
 
@@ -247,9 +268,25 @@ public:
     /// The window pass: each started program's main window, and the titled windows of all of them.
     void suit_les_programmes();
     std::vector<WindowPid> window_pid;
-    /// Every tick of the task window's clock: the window pass every 500 ms while programs run, and the
-    /// closing check when it is due.
-    void tic();
+
+    // Timers. Each is one of the bubble's timers, recorded here under its identifier by what it is for.
+
+    /// An event of the timer `id`; false when no record claims it.
+    bool minuterie(unsigned id);
+    /// The pending closing check (at most one).
+    std::vector<unsigned> timer_close;
+    std::vector<TimerExec> timer_exec;
+    std::vector<TimerDéclenchementDifféré> timer_faits_générateurs_déclenchement_différé;
+    /// The periodic look at the generators, while there are some.
+    std::vector<unsigned> timer_faits_générateurs;
+    /// Give up waiting for a yes or a no to a command. Nothing sets one.
+    std::vector<unsigned> timer_attente_ouinon_commande_kavel;
+    /// Close the consultation whose dialogue is over. Nothing sets one.
+    std::vector<unsigned> timer_dialogue_valide;
+    /// Nothing sets one.
+    std::vector<TimerBringToTop> timer_bringtotop;
+    /// Set by a launch's window pass, until its follow-up timer first fires.
+    bool remplir_vue_avant = false;
 
     // Closing.
 
@@ -352,9 +389,7 @@ private:
     void fin_de_l_attente() { attente_ouinon_commande_kavel.clear(); }
     bool ouvre_depuis(std::string_view racine);
     bool déclenche_générateur(const std::string& nom);
-    void tic_des_générateurs();
     FaitsFgn m_générateurs;
-    std::int64_t m_prochain_contrôle = 0;
     /// Arms the next closing check; a label is traced with the time the check is due.
     void arme_la_vérification(int millisecondes, std::string_view étiquette = {});
     /// Posts a message to another program's window; false, with the reason traced, when it did not go.
@@ -371,7 +406,8 @@ private:
     void oublie_de_la_liste(os::WindowId fenêtre);
     /// Minimises every visible titled window but the desktop's own; a launch's pass traces what it sees.
     void rapetisse_tout(bool au_lancement = false);
-    std::int64_t m_prochain_passage = 0;
+    /// Stops the follow-up timer of a program that ended.
+    void fermer_timer_exec(os::AppId app);
     void tes_déductions();
     /// The parts of `traite_log_reconnu`, tried in this order; nothing when the phrase is none of theirs.
     std::optional<Issue> commande_de_la_bibliothèque(std::string_view phrase);

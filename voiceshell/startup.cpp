@@ -104,7 +104,9 @@ bool Coquille::charge(std::string_view ligne)
             f.remove(drapeau);
     const std::string dossier = f.current_folder();
     mémoire().assistant.répertoire_exe = std::string(text::without_final_separator(dossier));
-    mémoire().assistant.systemroot = m_système.shell.windows_folder();
+    // Unknown, the Windows folder is not recorded: nothing is looked for under the current drive's root.
+    if (std::string windows = m_système.shell.windows_folder(); !windows.empty())
+        mémoire().assistant.systemroot = std::move(windows);
     init_mic_spk();
     la_trace("consult_baser");
     const std::string bre = text::join_path(*mémoire().assistant.répertoire_exe, RéglagesParole::fichier);

@@ -11,7 +11,7 @@ import os
 import struct
 import sys
 
-from raster import Canvas, clamp, mix, shade
+from raster import Canvas, clamp, cursor_file, mix, shade
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "kavel", "agenda")
@@ -512,19 +512,7 @@ def cursor():
             edge = y in (16, 27) or x in (8, 23)
             shown[y][x] = True
             black[y][x] = edge or (x + y) % 3 == 0
-    xor_rows, and_rows = [], []
-    for y in range(h - 1, -1, -1):
-        xr, ar = bytearray(4), bytearray(4)
-        for x in range(w):
-            if shown[y][x] and not black[y][x]:
-                xr[x // 8] |= 0x80 >> (x % 8)
-            if not shown[y][x]:
-                ar[x // 8] |= 0x80 >> (x % 8)
-        xor_rows.append(bytes(xr))
-        and_rows.append(bytes(ar))
-    body = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 1, 0, 0, 0, 0, 2, 0)
-    body += bytes((0, 0, 0, 0, 255, 255, 255, 0)) + b"".join(xor_rows) + b"".join(and_rows)
-    return struct.pack("<HHH", 0, 2, 1) + struct.pack("<BBBBHHII", w, h, 2, 0, 0, 0, len(body), 22) + body
+    return cursor_file(shown, black)
 
 
 def main():

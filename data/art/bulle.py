@@ -6,9 +6,10 @@ speech bubble. The figure fills the left part of the bubble's window outline; th
 from x 133 to 478. Run it again after changing anything here; the pictures are committed.
 """
 
+import math
 import os
 
-from raster import Canvas, inside_polygon
+from raster import Canvas, cursor_file, inside_polygon
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "kavel", "agenda")
@@ -96,8 +97,36 @@ def character(c):
     c.arc(62, 104, 13, 3, 205, 335, (170, 60, 70))
 
 
+def pointing_hand():
+    """The pointer over an answer: a hand whose forefinger points to the top left, where its hot spot is."""
+    size = 32
+
+    def distance(px, py, ax, ay, bx, by):
+        vx, vy = bx - ax, by - ay
+        t = max(0, min(1, ((px - ax) * vx + (py - ay) * vy) / (vx * vx + vy * vy)))
+        return math.hypot(px - ax - t * vx, py - ay - t * vy)
+
+    shown = [[False] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            cx, cy = x + 0.5, y + 0.5
+            u, v = (cx + cy - 30) / math.sqrt(2), (cx - cy) / math.sqrt(2)
+            shown[y][x] = (distance(cx, cy, 1.6, 1.6, 10, 10) <= 2.1 or (u / 8.5) ** 2 + (v / 6.5) ** 2 <= 1
+                           or distance(cx, cy, 9, 19, 5.5, 14.5) <= 2)
+
+    def edge(x, y):
+        return any(not (0 <= y + dy < size and 0 <= x + dx < size) or not shown[y + dy][x + dx]
+                   for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+
+    black = [[shown[y][x] and edge(x, y) for x in range(size)] for y in range(size)]
+    shown[0][0] = black[0][0] = True
+    return cursor_file(shown, black)
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(HERE, "..", "..", "voiceshell", "ui", "montrer.cur"), "wb") as f:
+        f.write(pointing_hand())
     c = Canvas(500, 400, CREAM)
     bubble_body(c, 12, 187, True)
     character(c)

@@ -179,5 +179,23 @@ def inside_polygon(points, x, y):
     return c
 
 
+def cursor_file(shown, black, hot=(0, 0)):
+    """A two-colour 32 by 32 .cur file: the pixels shown, black or white, the rest transparent."""
+    w = h = 32
+    xor_rows, and_rows = [], []
+    for y in range(h - 1, -1, -1):
+        xr, ar = bytearray(4), bytearray(4)
+        for x in range(w):
+            if shown[y][x] and not black[y][x]:
+                xr[x // 8] |= 0x80 >> (x % 8)
+            if not shown[y][x]:
+                ar[x // 8] |= 0x80 >> (x % 8)
+        xor_rows.append(bytes(xr))
+        and_rows.append(bytes(ar))
+    body = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 1, 0, 0, 0, 0, 2, 0)
+    body += bytes((0, 0, 0, 0, 255, 255, 255, 0)) + b"".join(xor_rows) + b"".join(and_rows)
+    return struct.pack("<HHH", 0, 2, 1) + struct.pack("<BBBBHHII", w, h, 2, 0, hot[0], hot[1], len(body), 22) + body
+
+
 def clamp(v):
     return max(0, min(255, int(round(v))))

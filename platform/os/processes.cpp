@@ -90,18 +90,15 @@ std::vector<std::string> split_arguments(std::string_view line)
 
 namespace {
 
-/// Between quotes the interpreter reads no operator, but it still expands "%NAME%". Each percent sign is
-/// followed by an expansion that gives nothing ("%cd:~,%", the first no characters of the current
-/// folder), which ends any name that could follow it.
+/// Between quotes the interpreter reads no operator, but it still expands "%NAME%", and no escape keeps a
+/// percent sign of its line as it stands: a text holding one is refused, like a quote or a line break.
 std::optional<std::string> quoted_for_interpreter(std::string_view text)
 {
     std::string result = "\"";
     for (char c : text) {
-        if (c == '"' || static_cast<unsigned char>(c) < 0x20)
+        if (c == '"' || c == '%' || static_cast<unsigned char>(c) < 0x20)
             return std::nullopt;
         result += c;
-        if (c == '%')
-            result += "%cd:~,%";
     }
     return result + '"';
 }

@@ -141,5 +141,25 @@ def test_typed_phrases_start_and_close(product):
     harness.wait_for(lambda: "fin" in lines(alpha), "Alpha to end")
 
 
+def test_a_generator_hides_her_bubble_and_her_name_brings_it_back(product):
+    """« cache-toi » fired by a generator two seconds after a program is started hides the bubble window."""
+    prepare(product)
+    product.file("kavel.fgn").write_bytes('faits_générateurs("cache-toi",[kavel("Alpha")])\r\n'.encode("cp1252"))
+    start_the_shell(product)
+    bubble = product.window(class_name="KavelBulle")
+
+    def shown():
+        return next(w for w in product.windows() if w.handle == bubble.handle).visible
+
+    say(product, "Kavel Alpha")
+    harness.wait_for(lambda: not shown(), "the bubble to hide")
+    product.snapshot("cachée")
+    say(product, "Kavel")
+    harness.wait_for(shown, "the bubble to come back")
+    product.snapshot("revenue")
+    assert any(line.startswith("TIMER faits_générateurs_déclenchement_différé")
+               for line in product.file("kavel.tra").read_bytes().decode("cp1252").splitlines())
+
+
 if __name__ == "__main__":
     harness.main(globals())

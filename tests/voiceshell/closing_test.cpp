@@ -50,11 +50,6 @@ struct DeuxProgrammes : Banc {
         bêta_demande("OK");
         bureau.enfants.erase(non);
     }
-    void attend(int millisecondes)
-    {
-        horloge.maintenant += millisecondes;
-        coquille.tic();
-    }
     /// These lines are in the trace, in this order, others between them.
     ::testing::AssertionResult dans_la_trace(std::initializer_list<std::string_view> lignes) const
     {
@@ -98,7 +93,7 @@ TEST(Closing, EveryProgramClosesNewestFirstAndASaveQuestionGoesToTheUser)
 
     b.attend(500);
     EXPECT_EQ(b.bureau.textes[b.bureau.transit], "Enregistrer les modifications ?");
-    EXPECT_FALSE(b.coquille.fermeture.vérification) << "the boîte waits for the user";
+    EXPECT_TRUE(b.coquille.timer_close.empty()) << "the boîte waits for the user";
     b.attend(5000);
     EXPECT_THAT(b.fermetures_demandées(), ElementsAre(bêta));
 
@@ -107,16 +102,35 @@ TEST(Closing, EveryProgramClosesNewestFirstAndASaveQuestionGoesToTheUser)
     EXPECT_THAT(b.fermetures_demandées(), ElementsAre(bêta, alpha));
     b.attend(500);
     EXPECT_TRUE(b.coquille.process_créé.empty());
-    EXPECT_FALSE(b.coquille.fermeture.vérification);
+    EXPECT_TRUE(b.coquille.timer_close.empty());
 
-    // Each check is traced with the time it is due.
-    EXPECT_TRUE(b.dans_la_trace(
-        {"TS4 0", "Wga=1536", "close2 1536", "SC CLOSE 1536", "TS7 500", "fin close taskwindow 1536",
-         "timer Kill après close", "window_théoriquement_refermée 1536", "win_getActiveWindow 1552",
-         "not(child_window_théoriquement_refermée 1552", "TITRE Bêta : on la ferme 1552", "TS5 6000",
-         "window_théoriquement_refermée 1536", "errrrrrrrr valid 6000",
-         "window_théoriquement_refermée avt fv 1536", "1536: c'est bon, elle est refermée.",
-         "ON A TENTE DE LA FERMER : 1536", "Wga=1280", "TS7 6500"}));
+    // Each program is followed on its own timer, and each check is a timer of its own, traced with its id.
+    EXPECT_TRUE(b.dans_la_trace({"TS4 1",
+                                 "TS4 2",
+                                 "Wga=1536",
+                                 "close2 1536",
+                                 "SC CLOSE 1536",
+                                 "TS7 3",
+                                 "fin close taskwindow 1536",
+                                 "TIMER",
+                                 "&&&&&&&& APRES 1         0:0:0",
+                                 "TIMER",
+                                 "&&&&&&&& APRES 2         0:0:0",
+                                 "TIMER",
+                                 "timer kill0 3",
+                                 "window_théoriquement_refermée 1536",
+                                 "win_getActiveWindow 1552",
+                                 "not(child_window_théoriquement_refermée 1552",
+                                 "TITRE Bêta : on la ferme 1552",
+                                 "TS5 4",
+                                 "window_théoriquement_refermée 1536",
+                                 "errrrrrrrr valid 6000",
+                                 "window_théoriquement_refermée avt fv 1536",
+                                 "1536: c'est bon, elle est refermée.",
+                                 "ON A TENTE DE LA FERMER : 1536",
+                                 "Wga=1280",
+                                 "TS7 5",
+                                 "timer kill0 5"}));
     EXPECT_THAT(b.traces, Not(Contains("FIN fermer_fenêtre_active_sauvegarde : 1536"))) << "Bêta had gone";
 }
 
@@ -173,13 +187,13 @@ TEST(Closing, ADialogThatIsNoQuestionIsDismissedOnceThenLeftToTheUser)
         b.attend(500);
     EXPECT_THAT(b.fermetures_demandées(), ElementsAre(bêta, bêta, alpha));
     EXPECT_TRUE(
-        b.dans_la_trace({"TS10 1000", "retract(child_window_théoriquement_refermée 1552",
-                         "tentative de fermeture réïtérée d'une childwindow de [1536]", "TS11 1500",
+        b.dans_la_trace({"TS10 4", "retract(child_window_théoriquement_refermée 1552",
+                         "tentative de fermeture réïtérée d'une childwindow de [1536]", "TS11 5",
                          "fin close childwindow4 1536", "dialogue laissé à l'utilisateur", "Wga=1280"}));
     EXPECT_TRUE(b.bureau.exists(boîte));
     ASSERT_EQ(b.coquille.process_créé.size(), 2u);
     EXPECT_EQ(b.coquille.process_créé[0].nom, "Bêta");
-    EXPECT_FALSE(b.coquille.fermeture.vérification);
+    EXPECT_TRUE(b.coquille.timer_close.empty());
 }
 
 TEST(Closing, AProgramThatIgnoresTheRequestIsAskedAgainUntilTheUserCancels)
@@ -190,8 +204,8 @@ TEST(Closing, AProgramThatIgnoresTheRequestIsAskedAgainUntilTheUserCancels)
     b.attend(500);
     EXPECT_THAT(b.fermetures_demandées(), ElementsAre(bêta, bêta, bêta));
     // Each new request first looks again at the one before, for a dialog it may show.
-    EXPECT_TRUE(b.dans_la_trace({"TS7 500", "ON A TENTE DE LA FERMER : 1536", "102   Tid=0",
-                                 "FIN fermer_fenêtre_active_sauvegarde : 1536", "Wga=1536", "TS7 1000"}));
+    EXPECT_TRUE(b.dans_la_trace({"TS7 3", "ON A TENTE DE LA FERMER : 1536", "102   Tid=0",
+                                 "FIN fermer_fenêtre_active_sauvegarde : 1536", "Wga=1536", "TS7 4"}));
 
     // Its end, however it comes, forgets it and the closing goes on with the other.
     b.coquille.fin_de_programme(2);
@@ -247,12 +261,12 @@ TEST(Closing, OtherListedWindowsCloseOnceNoStartedProgramIsLeft)
         b.attend(500);
     EXPECT_THAT(b.fermetures_demandées(), ElementsAre(alpha, palette, partie));
     EXPECT_TRUE(b.coquille.fermeture.fenêtres_ferme_tout.empty());
-    EXPECT_FALSE(b.coquille.fermeture.vérification);
+    EXPECT_TRUE(b.coquille.timer_close.empty());
     EXPECT_TRUE(
         b.dans_la_trace({"erreur setactivew : 6000", "ferme tout :::::::::::::: Outils  2064",
-                         "tentative de fermeture d'une childwindow de [2048] : 2064", "TS8 1000",
+                         "tentative de fermeture d'une childwindow de [2048] : 2064", "TS8 4",
                          "fin close childwindow1 2064", "retract(child_window_théoriquement_refermée 2064",
-                         "tentative de fermeture réïtérée d'une childwindow de [2048]", "TS11 1500",
+                         "tentative de fermeture réïtérée d'une childwindow de [2048]", "TS11 5",
                          "fin close childwindow4 2048", "2048: c'est bon, elle est refermée.",
                          "il n'y a plus de fenêtre_ferme_tout"}));
 }
@@ -267,12 +281,12 @@ TEST(Closing, ARequestThatDoesNotGoThroughIsTriedAgainAsAChildThenAsTheProgramsW
     };
     const Cas cas[] = {
         {1,
-         {"erreur de fermeture : 5", "tentative de fermeture d'une childwindow de [] : 1536", "TS8 500",
+         {"erreur de fermeture : 5", "tentative de fermeture d'une childwindow de [] : 1536", "TS8 3",
           "fin close childwindow1 1536"},
          true},
         {2,
          {"erreur de fermeture : 5", "erreur de fermeture : 5",
-          "tentative de fermeture d'une childwindow : 1536 Bêta", "TS9 500", "fin close childwindow2 1536"},
+          "tentative de fermeture d'une childwindow : 1536 Bêta", "TS9 3", "fin close childwindow2 1536"},
          true},
         // Nothing reached it: no check is armed, and the closing stops there.
         {3, {"erreur de fermeture : 5", "erreur de fermeture : 5", "erreur de fermeture : 5"}, false},
@@ -288,7 +302,7 @@ TEST(Closing, ARequestThatDoesNotGoThroughIsTriedAgainAsAChildThenAsTheProgramsW
         b.coquille.interprète("Kavel ferme tout", Origine::parole);
         for (std::string_view l : c.trace)
             EXPECT_TRUE(b.dans_la_trace({"SC CLOSE 1536", l}));
-        EXPECT_EQ(b.coquille.fermeture.vérification.has_value(), c.alpha_demandée);
+        EXPECT_EQ(!b.coquille.timer_close.empty(), c.alpha_demandée);
         b.attend(500);
         b.attend(500);
         const std::vector<os::WindowId> attendues =
@@ -313,10 +327,9 @@ TEST(Closing, AProgramGoneWithItsDialogIsForgottenAndTheNextOneAsked)
     b.attend(500);
     b.attend(500);
     EXPECT_THAT(b.fermetures_demandées(), ElementsAre(bêta, alpha));
-    EXPECT_TRUE(
-        b.dans_la_trace({"TS10 1000", "1536: c'est bon, elle est refermée.",
-                         "tentative de fermeture réïtérée d'une childwindow de [1536]",
-                         "TS11 pour erreur 6000 1500", "fin close childwindow4a", "Wga=1280", "TS7 1500"}));
+    EXPECT_TRUE(b.dans_la_trace({"TS10 4", "1536: c'est bon, elle est refermée.",
+                                 "tentative de fermeture réïtérée d'une childwindow de [1536]",
+                                 "TS11 pour erreur 6000 5", "fin close childwindow4a", "Wga=1280", "TS7 6"}));
     ASSERT_EQ(b.coquille.process_créé.size(), 1u);
     EXPECT_EQ(b.coquille.process_créé[0].nom, "Alpha");
 }

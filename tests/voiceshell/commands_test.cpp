@@ -14,14 +14,15 @@ TEST(Commands, TheWakeWordInterruptsADeductionListOrACommentElseStartsAgain)
     ASSERT_TRUE(b.coquille.application_sel("kavel"));
     auto réveil = [&] {
         b.coquille.mémoire().dialogue.ppasr.append({"en attente"});
-        b.coquille.fermeture.vérification = 500;
+        b.coquille.timer_close = {b.écran.minuterie(500)};
         return b.coquille.traite_log_reconnu("Kavel", true);
     };
 
     b.coquille.on_est_en_liste_déduc = true;
     EXPECT_EQ(réveil(), Issue::prise);
     EXPECT_FALSE(b.coquille.on_est_en_liste_déduc);
-    EXPECT_FALSE(b.coquille.fermeture.vérification);
+    EXPECT_TRUE(b.coquille.timer_close.empty());
+    EXPECT_TRUE(b.écran.minuteries.empty());
     EXPECT_TRUE(b.coquille.mémoire().dialogue.ppasr.empty());
     EXPECT_EQ(b.scénario.démarrées.size(), 1u) << "the engine takes its next step, nothing restarts";
     EXPECT_EQ(b.coquille.mémoire().consultation.question_posée.size(), 1u);

@@ -19,11 +19,6 @@ struct Générateurs : Banc {
         coquille.application_sel("kavel");
         scénario.base = "jeux";
     }
-    void attend(int millisecondes)
-    {
-        horloge.maintenant += millisecondes;
-        coquille.tic();
-    }
 };
 
 TEST(Generators, ADateStartsItsExpertiseOncePerRunAndTheComputersStartOnlyWithoutStartpcOk)

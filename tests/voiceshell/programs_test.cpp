@@ -35,6 +35,7 @@ TEST(Launch, ProgramTextsAreCutAfterTheirExtension)
     EXPECT_TRUE(nom_d_expertise("jeux"));
     EXPECT_EQ(remplace_variables_env("%SystemRoot%\\a;%SystemRoot%", "C:\\windows"),
               "C:\\windows\\a;C:\\windows");
+    EXPECT_EQ(remplace_variables_env("%SystemRoot%\\system32\\x.exe", ""), "%SystemRoot%\\system32\\x.exe");
 }
 
 /// A user's library with a program under a folder with blanks, a selected document and a shortcut.
@@ -207,8 +208,13 @@ TEST(Launch, ARundll32CommandIsJudgedWholeAndWhatCannotStartIsTold)
         Bibliothèque b;
         EXPECT_TRUE(b.coquille.tenter_exécution("rundll32.exe shell32.dll,Control_RunDLL", "", "X", ""));
         b.coquille.ouvrir_document("C:\\Mes docs\\sans programme.xyz");
-        EXPECT_TRUE(b.écran.démarrés.empty());
         EXPECT_THAT(file(b), ElementsAre(logiciel_absent, logiciel_absent));
+        // Named aloud, the document without a program is no different.
+        b.coquille.bibliothèque().docu.append({"xyz", "C:\\Mes docs\\plan.xyz", "plan"});
+        b.bureau.textes.clear();
+        EXPECT_EQ(b.coquille.interprète("Kavel plan", Origine::parole), Issue::prise);
+        EXPECT_EQ(b.bureau.textes[b.bureau.transit], logiciel_absent);
+        EXPECT_TRUE(b.écran.démarrés.empty());
     }
     for (bool interdit : {false, true}) {
         Bibliothèque b;
@@ -354,6 +360,19 @@ TEST(Launch, SiblingProgramsGetTheUsersNameOrAreMissedAloud)
     EXPECT_THAT(envoyés, ElementsAre(std::pair<std::uintptr_t, std::intptr_t>{99, transit},
                                      std::pair<std::uintptr_t, std::intptr_t>{98, transit},
                                      std::pair<std::uintptr_t, std::intptr_t>{101, 3}));
+
+    // "Okay" opens the selected item and needs no transit window.
+    b.bureau.ferme(b.bureau.transit);
+    b.bureau.reçus.clear();
+    b.coquille.numéro_sélection_folvkavel = 4;
+    EXPECT_EQ(b.coquille.interprète("Okay", Origine::parole), Issue::prise);
+    envoyés.clear();
+    for (const auto& r : b.bureau.reçus)
+        if (r.fenêtre == fenêtre)
+            envoyés.emplace_back(r.message.wparam, r.message.lparam);
+    EXPECT_THAT(envoyés, ElementsAre(std::pair<std::uintptr_t, std::intptr_t>{101, 4}));
+    EXPECT_FALSE(b.coquille.numéro_sélection_folvkavel);
+    b.bureau.côté_parole();
 
     EXPECT_EQ(b.coquille.interprète("Kavel mes programmes", Origine::parole), Issue::prise);
     EXPECT_EQ(b.écran.démarrés.size(), 1u);

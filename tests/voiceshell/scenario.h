@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,25 @@ public:
 
     void fin_de_la_fermeture() override { ++fins_de_fermeture; }
 
+    /// The timers run on the test's clock; `Banc::attend` fires them.
+    unsigned minuterie(int millisecondes) override
+    {
+        const unsigned id = ++dernière_minuterie;
+        minuteries[id] = {millisecondes, (horloge ? horloge->maintenant : 0) + millisecondes};
+        périodes.push_back(millisecondes);
+        return id;
+    }
+    void arrête_minuterie(unsigned id) override { minuteries.erase(id); }
+    struct Minuterie {
+        int période;
+        std::int64_t échéance;
+    };
+    std::map<unsigned, Minuterie> minuteries;
+    /// The period of every timer set, in order.
+    std::vector<int> périodes;
+    unsigned dernière_minuterie = 0;
+    Horloge* horloge = nullptr;
+
     std::vector<os::Command> démarrés;
     bool refuse_de_démarrer = false;
     int fins_de_fermeture = 0;
@@ -176,6 +197,24 @@ struct Banc {
             coquille.vocabulaire().expr_min.append({cat, clé, phrase, confirmation, commande});
         coquille.prend_son_nom();
         bureau.côté_parole();
+        écran.horloge = &horloge;
+    }
+
+    /// Lets the time go by, each timer firing when it is due, the earliest first.
+    void attend(int millisecondes)
+    {
+        const std::int64_t fin = horloge.maintenant + millisecondes;
+        for (;;) {
+            auto prochaine = std::ranges::min_element(
+                écran.minuteries, {}, [](const auto& m) { return std::pair(m.second.échéance, m.first); });
+            if (prochaine == écran.minuteries.end() || prochaine->second.échéance > fin)
+                break;
+            const unsigned id = prochaine->first;
+            horloge.maintenant = prochaine->second.échéance;
+            prochaine->second.échéance += prochaine->second.période;
+            coquille.minuterie(id);
+        }
+        horloge.maintenant = fin;
     }
 
     /// Clicks the answer shown with this text, as the mouse does it.

@@ -8,6 +8,7 @@
 #include "platform/facts/fact_file.h"
 #include "platform/os/cp1252.h"
 #include "tests/voiceshell/scenario.h"
+#include "voiceshell/launch.h"
 #include "voiceshell/lists.h"
 
 // Every phrase that the shipped vocabulary lists, the ones she reads out as her commands, does something
@@ -43,8 +44,8 @@ std::string alpha_parlé()
     return "Kavel Alpha" + std::string(largeur_expression - 11, ' ');
 }
 
-/// The shell on the shipped vocabulary, with its sibling programs at hand, two expertises and one program
-/// of the library, asking two questions.
+/// The shell on the shipped vocabulary and the shipped expertises, with one program of the library, asking
+/// two questions.
 struct Livré : Banc {
     Livré()
     {
@@ -52,8 +53,7 @@ struct Livré : Banc {
         fichiers.add_file("C:\\Kavel\\kavel.min", kavel_min_livré());
         facts::consult(fichiers, "kavel.min", coquille.vocabulaire());
         coquille.prend_son_nom();
-        for (const char* programme : {"folvkavel.exe", "videzora.exe", "duroravu.exe", "liste.exe"})
-            fichiers.add_file(std::string("C:\\Kavel\\") + programme);
+        // Only what the product ships, beside the system's own programs: no sibling program, no list reader.
         fichiers.add_file("C:\\Kavel\\programmes\\découverte.kav");
         fichiers.add_file("C:\\Kavel\\programmes\\sauvegarde.kav");
         fichiers.add_file("C:\\Windows\\system32\\Control.exe");
@@ -76,13 +76,20 @@ struct Livré : Banc {
         bureau.infos[alpha] = {.text = "Alpha", .process = 101};
         coquille.suit_les_programmes();
     }
+    /// The phrase comes as a generator gives it, without taking the bubble's deductions away first.
+    bool comme_un_générateur = false;
     /// What a phrase did: programs started, phrases spoken or queued, messages to other windows, and the
     /// shell's visible state.
     std::vector<std::string> effets(std::string_view phrase)
     {
         const std::size_t démarrés = écran.démarrés.size(), reçus = bureau.reçus.size(),
                           consultations = scénario.démarrées.size(), réponses = scénario.réponses.size();
-        coquille.interprète(phrase, Origine::parole);
+        if (comme_un_générateur) {
+            coquille.traite_log_reconnu(phrase, true);
+            coquille.retour_kavel();
+        } else {
+            coquille.interprète(phrase, Origine::parole);
+        }
         std::vector<std::string> out;
         for (std::size_t i = démarrés; i < écran.démarrés.size(); ++i)
             out.push_back("démarre " + écran.démarrés[i].line());
@@ -114,6 +121,7 @@ TEST(ShippedVocabulary, EveryListedPhraseDoesWhatItSays)
 {
     using ::testing::Contains;
     using ::testing::HasSubstr;
+    using ::testing::Not;
     struct Attendu {
         std::function<void(Livré&)> avant;
         std::string effet;
@@ -135,9 +143,6 @@ TEST(ShippedVocabulary, EveryListedPhraseDoesWhatItSays)
         {"Annule ma dernière réponse", {répondu, "annule"}},
         {"Répète", {rien, "dit Q ?"}},
         {"Kavel bonjour", {rien, "recommence kavel|kavel"}},
-        {"Kavel ma bibliothèque", {rien, "démarre C:\\Kavel\\folvkavel.exe"}},
-        {"Kavel gestion vocale", {rien, "démarre C:\\Kavel\\duroravu.exe"}},
-        {"Kavel mes programmes", {rien, "démarre C:\\Kavel\\videzora.exe"}},
         {"Kavel ajouter ou supprimer des programmes",
          {rien, "démarre C:\\Windows\\system32\\Control.exe APPWIZ.CPL"}},
         {"Kavel panneau de configuration", {rien, "démarre C:\\Windows\\system32\\Control.exe"}},
@@ -150,23 +155,13 @@ TEST(ShippedVocabulary, EveryListedPhraseDoesWhatItSays)
         {"Kavel éteins l'ordinateur", {alpha, "dit Je ferme tout avant d'éteindre l'ordinateur"}},
         {"Kavel lis le cédérom", {rien, "Il n'y a pas de CéDéRom dans le lecteur."}},
         {"Kavel lis la disquette", {rien, "Il n'y a pas de disquette dans le lecteur."}},
-        // Shown with a real base, which this bench has not, by the end-to-end test of the dialogue.
-        {"Kavel tes déductions", {rien, ""}},
-        {"Kavel toutes les listes", {rien, "/Ttoutes les listes /LAlpha;"}},
-        {"Kavel liste des expertises", {rien, "/Tliste des expertises /Ldécouverte;sauvegarde;"}},
-        {"Kavel liste des logiciels",
+        // The deductions on show are kept, and shown again behind a mark that is not an answer's.
+        {"Kavel tes déductions",
          {[](Livré& l) {
-              // The programs are those of the current user's spoken vocabulary.
-              l.fichiers.add_file("C:\\Kavel\\biblio.uti", "nom_utilisateur(\"Paul\")\n");
-              l.fichiers.add_file("C:\\Kavel\\kavel.pol", "");
-              l.fichiers.add_file("C:\\Kavel\\folvkavel.cfg", "");
-              l.fichiers.add_file("C:\\Kavel\\Paul.asr", alpha_parlé());
-              l.coquille.vocabulaire().expr_min.clear();
-              ASSERT_TRUE(l.coquille.charge("kavel"));
+              l.coquille.mémoire().assistant.déduc.append({"Il pleut"});
+              l.comme_un_générateur = true;
           },
-          "/Tliste des logiciels /LAlpha;"}},
-        {"Kavel liste des commandes", {rien, "Kavel liste des commandes;"}},
-        {"Kavel liste des dossiers", {rien, "/Tliste des dossiers /LNotes;"}},
+          "déduction \xB7 Il pleut"}},
     };
 
     Livré l;
@@ -179,12 +174,12 @@ TEST(ShippedVocabulary, EveryListedPhraseDoesWhatItSays)
             ADD_FAILURE() << phrase << ": listed, and nothing says what it does";
             continue;
         }
-        if (attendu->second.effet.empty())
-            continue;
         Livré banc;
         attendu->second.avant(banc);
         const std::vector<std::string> effets = banc.effets(phrase);
         EXPECT_THAT(effets, Contains(HasSubstr(attendu->second.effet))) << phrase;
+        // A listed phrase never needs a program that is not shipped.
+        EXPECT_THAT(effets, Not(Contains(HasSubstr(logiciel_absent)))) << phrase;
     }
     for (const auto& [phrase, _] : attendus)
         EXPECT_THAT(listées, Contains(phrase)) << "no longer listed";

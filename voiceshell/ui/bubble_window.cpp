@@ -14,6 +14,8 @@ namespace kavel::voiceshell::ui_bulle {
 namespace {
 
 constexpr int id_quitter = 1;
+/// The pointing hand of the program's resources.
+constexpr int curseur_réponse = 10000;
 constexpr int événement_phrase = 1;
 /// The shell, closing, has nothing left to wait for.
 constexpr int événement_fin_de_fermeture = 111;
@@ -110,7 +112,7 @@ bool FenêtreBulle::événement(ui::Window w, const ui::Event& e)
                     dessine_zone(*s.éteinte, couleur(bulle::couleur_réponse));
                 if (s.allumée)
                     dessine_zone(*s.allumée, couleur(bulle::couleur_surlignée));
-                w.set_cursor(s.sur_une_réponse ? ui::Cursor::hand() : ui::Cursor::arrow());
+                w.set_cursor(s.sur_une_réponse ? ui::Cursor::resource(curseur_réponse) : ui::Cursor::arrow());
                 return true;
             } else if constexpr (std::is_same_v<E, ui::MouseDown> || std::is_same_v<E, ui::DoubleClick>) {
                 // A press on the next question's answer soon after the last one comes as a double click.
@@ -139,10 +141,7 @@ bool FenêtreBulle::événement(ui::Window w, const ui::Event& e)
                 c.interprète(phrase, Origine::parole);
                 return true;
             } else if constexpr (std::is_same_v<E, ui::TimerTick>) {
-                if (ev.id != m_horloge)
-                    return false;
-                c.tic();
-                return true;
+                return c.minuterie(ev.id);
             } else if constexpr (std::is_same_v<E, ui::ProgramEnded>) {
                 c.fin_de_programme(ev.app);
                 return false;
@@ -153,6 +152,9 @@ bool FenêtreBulle::événement(ui::Window w, const ui::Event& e)
             }
         },
         e);
+    // A timer may have hidden her or brought her back (a generator's command): the window follows.
+    if (m_coquille && m_coquille->kavel_disparue != m_cachée)
+        repeint();
     m_trace.flush();
     m_essai.flush();
     return pris;
@@ -185,8 +187,6 @@ void FenêtreBulle::création(ui::Window w)
     m_trace.flush();
     bool prête = m_coquille->démarre(m_ligne);
     m_trace.line(prête ? "6" : "démarrage interrompu");
-    // The started programs' windows are followed, and their closing checked, on this clock.
-    m_horloge = w.start_timer(std::chrono::milliseconds(100));
     if (const auto* f = m_coquille->polices().font_déduc.first())
         m_police_déduc = police_de(f->police);
     if (const auto* f = m_coquille->polices().font_quest.first())
@@ -293,6 +293,23 @@ bool FenêtreBulle::message(const ui::NativeMessage& m)
         return true;
     default: return false;
     }
+}
+
+unsigned FenêtreBulle::minuterie(int millisecondes)
+{
+    if (!m_fenêtre)
+        return 0;
+    try {
+        return m_fenêtre.start_timer(std::chrono::milliseconds(millisecondes));
+    } catch (const RuntimeError&) {
+        return 0;
+    }
+}
+
+void FenêtreBulle::arrête_minuterie(unsigned id)
+{
+    if (m_fenêtre && id != 0)
+        m_fenêtre.stop_timer(id);
 }
 
 void FenêtreBulle::fin_de_la_fermeture()

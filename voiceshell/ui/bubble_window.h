@@ -37,6 +37,8 @@ public:
     os::WindowId fenêtre() override { return m_fenêtre.id(); }
     std::optional<os::Started> démarre(const os::Command& commande) override;
     void fin_de_la_fermeture() override;
+    unsigned minuterie(int millisecondes) override;
+    void arrête_minuterie(unsigned id) override;
 
     // Enregistrements
     bool existe(std::string_view chemin) override { return m_machine.files->is_file(chemin); }
@@ -70,7 +72,6 @@ private:
     /// Whether the window is hidden because she was told to hide.
     bool m_cachée = false;
     std::deque<std::string> m_phrases;
-    unsigned m_horloge = 0;
 };
 
 } // namespace kavel::voiceshell::ui_bulle

@@ -29,9 +29,9 @@ TEST(CommandLineTest, BatchFilesAreKnownByTheirExtensionInAnyCase)
         EXPECT_FALSE(is_batch_file(name)) << name;
 }
 
-// The interpreter reads no operator between quotes but expands "%NAME%" everywhere: each percent sign is
-// followed by an expansion that gives nothing, so no name can follow it.
-TEST(CommandLineTest, ABatchLineQuotesEveryArgumentAndKeepsPercentSignsFromExpansion)
+// The interpreter reads no operator between quotes. A percent sign, which it expands even there, a quote
+// and a line break cannot be kept from it.
+TEST(CommandLineTest, ABatchLineQuotesEveryArgument)
 {
     struct Case {
         std::string_view program, parameters, line;
@@ -39,8 +39,7 @@ TEST(CommandLineTest, ABatchLineQuotesEveryArgumentAndKeepsPercentSignsFromExpan
     const Case cases[] = {
         {R"(C:\R&D\go.bat)", "", R"(""C:\R&D\go.bat"")"},
         {"go.bat", R"(-f "C:\a (b)\x^y;z,w=v!.txt")", R"(""go.bat" "-f" "C:\a (b)\x^y;z,w=v!.txt"")"},
-        {R"(C:\50%\go.bat)", "%PATH% a|b<c>d&e",
-         R"(""C:\50%%cd:~,%\go.bat" "%%cd:~,%PATH%%cd:~,%" "a|b<c>d&e"")"},
+        {R"(C:\50\go.bat)", "a|b<c>d&e", R"(""C:\50\go.bat" "a|b<c>d&e"")"},
         {"go.cmd", R"(C:\folder\)", R"(""go.cmd" "C:\folder\"")"},
     };
     for (const Case& c : cases)
@@ -49,9 +48,10 @@ TEST(CommandLineTest, ABatchLineQuotesEveryArgumentAndKeepsPercentSignsFromExpan
 
 TEST(CommandLineTest, ABatchLineIsRefusedForWhatCannotBeQuoted)
 {
-    for (const char* parameters : {R"("say \"hi\"")", "two\r\nlines", "line\nbreak"})
+    for (const char* parameters : {R"("say \"hi\"")", "two\r\nlines", "line\nbreak", "%PATH%", "50%", "%%"})
         EXPECT_FALSE(batch_line("go.bat", parameters)) << parameters;
-    EXPECT_FALSE(batch_line("go\".bat", ""));
+    for (const char* program : {"go\".bat", R"(C:\p%OS%q\go.bat)", R"(C:\50%\go.cmd)"})
+        EXPECT_FALSE(batch_line(program, "")) << program;
 }
 
 } // namespace

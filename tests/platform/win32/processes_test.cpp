@@ -100,13 +100,11 @@ TEST(WindowsProcessesTest, ABatchFileRunsAloneWithItsArgumentsWhateverItsFolderH
     struct Case {
         std::string folder, parameters, arguments;
     };
-    // Wine's interpreter expands a percent sign again inside the batch file itself, so what reaches the batch
-    // is compared only where none is passed.
+    // Without arguments the batch echoes its own state: only that it ran is checked.
     const Case cases[] = {
         {"R&D", R"(-f "a|b<c>d&e")", R"("-f" "a|b<c>d&e")"},
         {"c^d", "x^y", R"("x^y")"},
         {"(e)", "(e) )", R"x("(e)" ")")x"},
-        {"p%OS%q", "%OS%", ""},
         {"x!y;z,w=v", "!OS! ;,=", R"("!OS!" ";,=")"},
         {"a b&c", "", ""},
     };
@@ -127,6 +125,16 @@ TEST(WindowsProcessesTest, ABatchFileRunsAloneWithItsArgumentsWhateverItsFolderH
             EXPECT_FALSE(files->is_file(base + "\\" + stray)) << c.folder << " wrote " << stray;
     }
     EXPECT_FALSE(processes->start({.program = base + "\\R&D\\go.bat", .parameters = "\"a\\\"&b\""}));
+    // The interpreter expands a percent sign whatever surrounds it: a line holding one is not started.
+    const std::string percent = base + "\\p%OS%q";
+    make_folder(percent);
+    files->save(percent + "\\go.bat", "@echo %*> \"" + ran + "\"\r\n");
+    files->remove(ran);
+    EXPECT_FALSE(processes->start({.program = percent + "\\go.bat"}));
+    EXPECT_FALSE(processes->start({.program = base + "\\R&D\\go.bat", .parameters = "%OS%"}));
+    EXPECT_FALSE(processes->start({.program = base + "\\R&D\\go.bat", .parameters = "%cd:~,%"}));
+    EXPECT_FALSE(files->is_file(ran));
+    EXPECT_FALSE(files->is_file(injected));
 
     auto started = processes->start({.program = base + "\\R&D\\go.bat", .parameters = "fin"});
     ASSERT_TRUE(started);
