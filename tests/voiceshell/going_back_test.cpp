@@ -78,7 +78,7 @@ règle("rG",[c("A"),c("B"),vr("N")],[vr("G")])
 règle("rG2",[c("A"),c("B"),fo("N")],[vr("G")])
 proposition("G ?")
 )");
-    banc.écran.réponses_du_dialogue = std::vector<std::string>{"OUI"};
+    banc.écran.réponses_du_dialogue = std::vector<engine::RéponseDuChamp>{{.choisi = 0, .texte = "OUI"}};
     ASSERT_TRUE(banc.coquille.application_sel("C:\\kavel\\kavel"));
     EXPECT_EQ(banc.question(), "Est-ce qu'A ?");
     ASSERT_TRUE(banc.clique("OUI"));
