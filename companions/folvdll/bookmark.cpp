@@ -2,8 +2,9 @@
 // each favourite N a line "nameN=" with its title and a line "pathN=" with its address, in Windows-1252.
 // The favourites are the .url files of the user's Favorites folder and its subfolders. The file is written
 // in the working folder, where the explorer reads it. When that folder or any of its subfolders cannot be
-// found or listed, folvbook.txt is left as it was: a list that lacks them would tell the explorer that their
-// favourites have gone.
+// found or listed whole, folvbook.txt is left as it was: a list that lacks them would tell the explorer that
+// their favourites have gone. Linked subfolders are listed like the others; a link that leads back into the
+// folders it lies in ends at the depth bound, and so as a failure.
 
 #include <windows.h>
 
@@ -54,9 +55,7 @@ bool collect(const std::wstring& folder, std::vector<Favourite>& favourites, int
             continue;
         const std::wstring path = folder + L"\\" + name;
         if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-            // Links to other folders are not followed: they may lead back here.
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
-                subfolders.push_back(path);
+            subfolders.push_back(path);
             continue;
         }
         if (name.size() <= 4 || _wcsicmp(name.c_str() + name.size() - 4, L".url") != 0)
@@ -69,7 +68,11 @@ bool collect(const std::wstring& folder, std::vector<Favourite>& favourites, int
         favourites.push_back({one_line(to_ansi(name.substr(0, name.size() - 4))),
                               one_line(to_ansi(std::wstring(address.data(), length)))});
     } while (FindNextFileW(search, &found));
+    // A listing that stopped before its end is no listing.
+    const bool whole = GetLastError() == ERROR_NO_MORE_FILES;
     FindClose(search);
+    if (!whole)
+        return false;
     if (subfolders.empty())
         return true;
     if (depth >= 32)

@@ -124,18 +124,25 @@ void ajoute(AgendaMaj& agenda, const AgendaMaj& autre)
         agenda.lnk_dossier_maj.append(l);
 }
 
-/// agenda.maj as far as it can be read: a line that is no item does not keep the others from their users.
-/// Such a file is set aside as agenda.~mj, unread lines and all, so that it neither stops every update nor
-/// is lost. Gives nothing when the file can be neither read nor set aside: it must then not be written over.
-std::optional<AgendaMaj> lit_agenda(const Machine& machine)
-{
+/// What an agenda.maj holds, as far as it can be read.
+struct AgendaLaissé {
+    enum class État { entier, partiel, illisible };
     AgendaMaj agenda;
+    État état = État::entier;
+    std::string texte; ///< The file as it stands, when it holds lines that are no items.
+};
+
+/// agenda.maj as far as it can be read: a line that is no item does not keep the others from their users.
+/// Such a file is set aside as agenda.~mj, unread lines and all, once what it gives is safe elsewhere, so
+/// that it neither stops every update nor is lost.
+AgendaLaissé lit_agenda(const Machine& machine)
+{
+    AgendaLaissé laissé;
     const std::string fichier = machine.chemin(AgendaMaj::fichier);
     if (!machine.fichiers.is_file(fichier))
-        return agenda;
-    bool lu = true, entier = true;
+        return laissé;
     try {
-        const std::string texte = machine.fichiers.read(fichier);
+        std::string texte = machine.fichiers.read(fichier);
         std::size_t numéro = 0;
         for (std::size_t début = 0; début < texte.size();) {
             std::size_t fin = texte.find('\n', début);
@@ -148,27 +155,32 @@ std::optional<AgendaMaj> lit_agenda(const Machine& machine)
             if (ligne.empty())
                 continue;
             try {
-                facts::consult_line(agenda, ligne);
+                facts::consult_line(laissé.agenda, ligne);
             } catch (const RuntimeError& erreur) {
-                entier = false;
+                laissé.état = AgendaLaissé::État::partiel;
                 machine.observer.trace("agenda.maj ligne " + std::to_string(numéro) + " : " +
                                        erreur.message());
             }
         }
+        if (laissé.état == AgendaLaissé::État::partiel)
+            laissé.texte = std::move(texte);
     } catch (const RuntimeError& erreur) {
-        lu = entier = false;
+        laissé.état = AgendaLaissé::État::illisible;
         machine.observer.trace("agenda.maj : " + erreur.message());
     }
-    if (entier)
-        return agenda;
+    return laissé;
+}
+
+/// Renames agenda.maj to agenda.~mj; false when it cannot be.
+bool met_de_côté(const Machine& machine)
+{
     try {
-        machine.fichiers.rename(fichier, machine.chemin(agenda_mis_de_côté));
+        machine.fichiers.rename(machine.chemin(AgendaMaj::fichier), machine.chemin(agenda_mis_de_côté));
+        return true;
     } catch (const RuntimeError& erreur) {
         machine.observer.trace("agenda.maj : " + erreur.message());
-        if (!lu)
-            return std::nullopt;
+        return false;
     }
-    return agenda;
 }
 
 } // namespace
@@ -179,10 +191,11 @@ void voir_maj_autres_utilisateurs(Store& store)
     const std::string fichier = machine.chemin(AgendaMaj::fichier);
     if (!machine.fichiers.is_file(fichier))
         return;
-    const std::optional<AgendaMaj> lu = lit_agenda(machine);
-    if (!lu)
-        return; // Left for the next update.
-    const AgendaMaj& agenda = *lu;
+    const AgendaLaissé laissé = lit_agenda(machine);
+    // A file that can be neither read nor set aside is left for the next update.
+    if (laissé.état == AgendaLaissé::État::illisible && !met_de_côté(machine))
+        return;
+    const AgendaMaj& agenda = laissé.agenda;
     Bibliothèque& bibliothèque = store.bibliothèque;
     // The file may have been left by another user's exploration: the user at work takes its items too. Those
     // of his own exploration are in his library already.
@@ -214,6 +227,9 @@ void voir_maj_autres_utilisateurs(Store& store)
             machine.observer.trace("voir_maj_autres_utilisateurs " + nom + " : " + erreur.message());
         }
     }
+    if (laissé.état == AgendaLaissé::État::illisible ||
+        (laissé.état == AgendaLaissé::État::partiel && met_de_côté(machine)))
+        return;
     try {
         machine.fichiers.remove(fichier);
     } catch (const RuntimeError&) {
@@ -273,20 +289,39 @@ void init_biblio_ctx(Store& store, Rapport& rapport)
     voir_présélection_ini(machine, store.configuration, faits, true);
 
     // What an earlier exploration left for the others goes into this library too, and on to them with this
-    // exploration's findings: one file, written once the library is safe.
-    const std::optional<AgendaMaj> laissé = lit_agenda(machine);
-    if (laissé) {
-        fusionne(faits, *laissé);
-        ajoute(agenda, *laissé);
-    }
+    // exploration's findings: one file, written once the library is safe. Until then agenda.maj stays as it
+    // is, so that a save that fails leaves its items to the next update.
+    const AgendaLaissé laissé = lit_agenda(machine);
+    fusionne(faits, laissé.agenda);
+    ajoute(agenda, laissé.agenda);
     Respiration respire(machine);
     bibliothèque.enregistre(std::move(copie), [&] { respire(); });
-    if (!laissé) {
+    const bool à_écrire = !agenda.exed_maj.empty() || !agenda.docu_maj.empty() ||
+                          !agenda.docu_net_maj.empty() || !agenda.lnk_dossier_maj.empty();
+    bool gardé = false;
+    switch (laissé.état) {
+    case AgendaLaissé::État::entier: break;
+    case AgendaLaissé::État::illisible: gardé = !met_de_côté(machine); break;
+    case AgendaLaissé::État::partiel:
+        if (!à_écrire) {
+            gardé = !met_de_côté(machine);
+            break;
+        }
+        // Its unread lines are kept aside before the new file takes its place; should that fail, agenda.maj
+        // stays as it is and is handed on at the next update.
+        try {
+            machine.fichiers.save(machine.chemin(agenda_mis_de_côté), laissé.texte);
+        } catch (const RuntimeError& erreur) {
+            machine.observer.trace("agenda.maj : " + erreur.message());
+            gardé = true;
+        }
+        break;
+    }
+    if (gardé) {
         machine.observer.trace("init_biblio_ctx : agenda.maj gardé tel quel");
         return;
     }
-    if (!agenda.exed_maj.empty() || !agenda.docu_maj.empty() || !agenda.docu_net_maj.empty() ||
-        !agenda.lnk_dossier_maj.empty()) {
+    if (à_écrire) {
         facts::save(machine.fichiers, machine.chemin(AgendaMaj::fichier), agenda);
         voir_maj_autres_utilisateurs(store);
     }

@@ -131,6 +131,23 @@ TEST_F(ExplorationTest, AnAgendaWithALineThatIsNoItemLosesNothingAndStopsNothing
     EXPECT_EQ(files.content("C:\\Kavel\\agenda.~mj"), other);
 }
 
+TEST_F(ExplorationTest, AnAgendaWithABadLineStaysWhereItIsWhenTheLibraryCannotBeSaved)
+{
+    const std::string left = "exed_maj(\"Laissé\",\"C:\\\\LAISSE.EXE\",\"\")\r\n"
+                             "pas un fait\r\n";
+    files.add_file("C:\\Kavel\\agenda.maj", left);
+    files.add_file("C:\\Kavel\\moi.~cx");
+    files.deny("C:\\Kavel\\moi.~cx");
+    EXPECT_ANY_THROW(maj_globale(store()));
+    EXPECT_EQ(files.content("C:\\Kavel\\agenda.maj"), left) << "left for the next update";
+    EXPECT_FALSE(files.content("C:\\Kavel\\agenda.~mj"));
+
+    // The next update hands on what it can read.
+    maj_docu(store(), "Dossiers");
+    EXPECT_TRUE(library_file("toi").exed.contains(Exed{"Laissé", "C:\\LAISSE.EXE", ""}));
+    EXPECT_EQ(files.content("C:\\Kavel\\agenda.~mj"), left);
+}
+
 TEST_F(ExplorationTest, AnAgendaThatCannotBeReadIsNeverWrittenOver)
 {
     const std::string left = "exed_maj(\"Laissé\",\"C:\\\\LAISSE.EXE\",\"\")\r\n";

@@ -196,7 +196,7 @@ TEST_F(WindowsExplorationTest, TheFavouritesFileIsTheWorkingFoldersWhereverTheCo
     EXPECT_FALSE(fs::exists(fs::path(widen(product + "\\folvbook.txt")))) << "not beside folvdll.dll";
 }
 
-TEST_F(WindowsExplorationTest, AFavouritesSubfolderThatCannotBeListedWhollyLeavesTheFileAsItWas)
+TEST_F(WindowsExplorationTest, FavouritesNestedDeeperThanTheListingGoesLeaveTheFileAsItWas)
 {
     const std::string book = product + "\\folvbook.txt";
     const std::string old = "[divers]\r\nname1=Ancien\r\npath1=http://example.invalid/ancien\r\n";
