@@ -21,8 +21,9 @@ bool déclenche_procédure_interne(Consultation& c, RègleRef r, const Procédur
 /// result entity is of a kind that cannot be typed or chosen.
 std::optional<DialogueProcédure> description_du_dialogue(Consultation& c, const Procédure& p);
 
-/// Stores what the user gave, one text per result entity, each as a value set by the system. A text that
-/// reads as no value stores nothing for its entity.
+/// Stores what the user gave, one answer per result entity (the line chosen in a list, the text typed in a
+/// field), each as a value set by the system. Nothing chosen, or a text that reads as no value, stores
+/// nothing for its entity.
 void stocke_résultats(Consultation& c, const Procédure& p, const std::vector<RéponseDuChamp>& réponses);
 
 /// Carries out a built-in command "WORD#[values]#" and gives its answer; fails only for a document that
