@@ -172,7 +172,8 @@ void Coquille::arme_la_vérification(int millisecondes, std::string_view étique
     // One check at a time: the one it replaces will not come.
     ferme_les_vérifications_de_fermeture();
     const unsigned id = m_écran.minuterie(millisecondes);
-    trace(std::string(étiquette) + std::to_string(id));
+    if (!étiquette.empty())
+        trace(std::string(étiquette) + std::to_string(id));
     if (id != 0)
         timer_close.push_back(id);
 }

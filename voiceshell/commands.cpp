@@ -1,5 +1,7 @@
 #include "voiceshell/shell.h"
 
+#include <algorithm>
+
 #include "engine/texts/naming.h"
 #include "platform/facts/fact_file.h"
 #include "platform/facts/fact_text.h"
@@ -452,10 +454,15 @@ constexpr std::string_view puce_du_résumé = "\xB7 ";
 void Coquille::tes_déductions()
 {
     engine::Mémoire& m = mémoire();
-    // The deductions already on show come first, then those gathered now.
+    // The deductions already on show come first, then those gathered now that are not on show: asking
+    // again adds only what is new.
     std::vector<std::string> lignes;
+    auto ajoute = [&](std::string ligne) {
+        if (std::ranges::find(lignes, ligne) == lignes.end())
+            lignes.push_back(std::move(ligne));
+    };
     for (const engine::Nommé& d : m.assistant.déduc)
-        lignes.push_back(d.nom.starts_with(puce_du_résumé) ? d.nom.substr(puce_du_résumé.size()) : d.nom);
+        ajoute(d.nom.starts_with(puce_du_résumé) ? d.nom.substr(puce_du_résumé.size()) : d.nom);
     m.assistant.déduc.clear();
     if (m_consultation.base) {
         for (engine::Origine origine : {engine::Origine::c, engine::Origine::d}) {
@@ -473,7 +480,7 @@ void Coquille::tes_déductions()
                     facts::write_value(ligne, b.entité); // The text tells the value.
                     trace(ligne + " " + *texte);
                 }
-                lignes.push_back(std::move(*texte));
+                ajoute(std::move(*texte));
             }
         }
     }

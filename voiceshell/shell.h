@@ -386,7 +386,8 @@ private:
     Issue réponse_symbolique(std::string_view phrase);
     std::optional<std::string> réponse_par_numéro(std::string_view phrase);
     bool imprime(std::string_view nom);
-    void fin_de_l_attente() { attente_ouinon_commande_kavel.clear(); }
+    /// The yes-or-no wait is over: its command is forgotten and its timers are stopped.
+    void fin_de_l_attente();
     bool ouvre_depuis(std::string_view racine);
     bool déclenche_générateur(const std::string& nom);
     FaitsFgn m_générateurs;

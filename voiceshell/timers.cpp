@@ -32,14 +32,19 @@ constexpr int tentative_au_premier_plan = 5;
 
 } // namespace
 
+void Coquille::fin_de_l_attente()
+{
+    for (unsigned t : timer_attente_ouinon_commande_kavel)
+        m_écran.arrête_minuterie(t);
+    timer_attente_ouinon_commande_kavel.clear();
+    attente_ouinon_commande_kavel.clear();
+}
+
 bool Coquille::minuterie(unsigned id)
 {
     trace("TIMER");
     if (tient(timer_attente_ouinon_commande_kavel, id)) {
         trace("TIMER attente_ouinon_commande_kavel");
-        for (unsigned t : timer_attente_ouinon_commande_kavel)
-            m_écran.arrête_minuterie(t);
-        timer_attente_ouinon_commande_kavel.clear();
         fin_de_l_attente();
         return true;
     }

@@ -67,6 +67,10 @@ VocabulaireReconnu VocabulaireReconnu::lu(os::Files& fichiers)
     lit(fichiers, "kavel.min", kavel_min);
     std::optional<std::string> assistant;
     for (const Entrée& e : kavel_min.expr_min) {
+        // The search program's entry only names the run that follows the library program: said alone it
+        // would do nothing, so it is not a phrase to hear.
+        if (e.catégorie == "kavel commande" && e.commande == "Kavel cherche")
+            continue;
         if (e.commande == "Réponse N" && e.phrase.find('N') != std::string::npos)
             v.par_numéro.push_back(e.phrase);
         else

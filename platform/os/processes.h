@@ -36,9 +36,9 @@ bool is_batch_file(std::string_view program);
 std::vector<std::string> split_arguments(std::string_view line);
 
 /// What the command interpreter is given after "/d /v:off /s /c " to run a batch file with these
-/// parameters: the program and each argument between quotes, every percent sign kept from expansion, so
-/// that nothing in them is read as the interpreter's syntax. Nothing when a text holds what cannot be
-/// passed so: a double quote, a line break or another control character.
+/// parameters: the program and each argument between quotes, so that nothing in them is read as the
+/// interpreter's syntax. Nothing when a text holds what cannot be passed so: a double quote, a percent sign
+/// (the interpreter expands it whatever quotes surround it), a line break or another control character.
 std::optional<std::string> batch_line(std::string_view program, std::string_view parameters);
 
 /// Names one start for the life of this program: unlike a process id, it is never reused.

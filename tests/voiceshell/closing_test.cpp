@@ -153,6 +153,7 @@ TEST(Closing, SpeechStopsAroundTheClickOfEachSpokenButton)
         b.coquille.fermeture.non.push_back({boîte, non});
         b.coquille.fermeture.annuler.push_back({boîte, texte});
         b.bureau.reçus.clear();
+        b.traces.clear();
         EXPECT_EQ(b.coquille.interprète(c.phrase, Origine::parole), Issue::prise) << c.phrase;
         std::vector<std::string> vus;
         for (const auto& r : b.bureau.reçus) {
@@ -162,6 +163,10 @@ TEST(Closing, SpeechStopsAroundTheClickOfEachSpokenButton)
                 vus.push_back("arrête " + std::to_string(r.message.lparam));
         }
         EXPECT_EQ(vus, c.attendus) << c.phrase;
+        // The check armed after the click is not traced: no line is a bare timer id.
+        for (const std::string& t : b.traces)
+            EXPECT_FALSE(!t.empty() && std::ranges::all_of(t, [](char ch) { return ch >= '0' && ch <= '9'; }))
+                << c.phrase << ": " << t;
     }
 }
 

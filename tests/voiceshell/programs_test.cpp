@@ -138,7 +138,11 @@ TEST(Launch, ANamedProgramTakesTheQuestionAwayUnlessRecordingsArePlayed)
         if (enregistrements)
             b.coquille.mémoire().parole_wav.asserte();
         b.traces.clear();
-        EXPECT_EQ(b.coquille.interprète("Kavel Word", Origine::parole), Issue::prise);
+        // While recordings are played the phrase comes from one of them, not from the user.
+        const Issue issue = enregistrements ? b.coquille.traite_log_reconnu("Kavel Word", false)
+                                            : b.coquille.interprète("Kavel Word", Origine::parole);
+        EXPECT_EQ(issue, Issue::prise);
+        EXPECT_EQ(b.écran.démarrés.size(), 1u) << enregistrements;
         EXPECT_EQ(b.coquille.mémoire().assistant.question_à_poser.empty(), !enregistrements);
         EXPECT_EQ(std::ranges::count(b.traces, "RET QAP2"), enregistrements ? 0 : 1);
     }

@@ -92,8 +92,10 @@ public:
             return "Je ne sais pas";
         return std::nullopt;
     }
-    std::optional<std::string> correspondance(engine::Consultation&, const engine::Connue&) override
+    std::optional<std::string> correspondance(engine::Consultation&, const engine::Connue& b) override
     {
+        if (auto t = textes.find(b.entité.rank()); t != textes.end())
+            return t->second;
         return std::nullopt;
     }
 
@@ -109,6 +111,8 @@ public:
     std::vector<Question> questions;
     std::vector<Réponse> réponses;
     std::vector<std::string> démarrées;
+    /// What each known entity, by its rank, is told as in the deductions.
+    std::map<std::size_t, std::string> textes;
     /// A sub-expertise that each answer concludes to call, and how many calls were carried out.
     std::string appel_après_réponse;
     int appels_faits = 0;

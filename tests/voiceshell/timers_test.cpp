@@ -55,6 +55,22 @@ TEST(Timers, WaitingForAYesOrANoEndsAtTheFirstEventOfAnyOfItsTimers)
     EXPECT_TRUE(b.écran.minuteries.empty());
 }
 
+TEST(Timers, AWaitEndedByTheUserStopsItsTimersSoTheyCannotWipeALaterQuestion)
+{
+    Banc b;
+    b.coquille.attente_ouinon_commande_kavel = {"Voulez-vous réellement imprimer lettre ?"};
+    const unsigned un = b.écran.minuterie(1000);
+    b.coquille.timer_attente_ouinon_commande_kavel = {un};
+    b.coquille.traite_log_reconnu("Kavel", true);
+    EXPECT_TRUE(b.coquille.attente_ouinon_commande_kavel.empty());
+    EXPECT_TRUE(b.coquille.timer_attente_ouinon_commande_kavel.empty());
+    EXPECT_FALSE(b.écran.minuteries.contains(un));
+    b.coquille.attente_ouinon_commande_kavel = {"Voulez-vous réellement imprimer note ?"};
+    EXPECT_FALSE(b.coquille.minuterie(un));
+    EXPECT_THAT(b.coquille.attente_ouinon_commande_kavel,
+                ElementsAre("Voulez-vous réellement imprimer note ?"));
+}
+
 TEST(Timers, AValidDialogueClosesTheConsultationAndItsTimerGoesOn)
 {
     Banc b;

@@ -11,7 +11,9 @@ constexpr std::string_view kavel_min =
     "expr_min(\"kavel identité\",\"Identité\",\"Kavel\",\"\",\"Kavel\")\n"
     "expr_min(\"kavel\",\"\",\"Réponse N\",\"\",\"Réponse N\")\n"
     "expr_min(\"kavel\",\"\",\"Répète\",\"\",\"répète\")\n"
-    "expr_min(\"kavel commande\",\"\",\"Kavel ferme tout\",\"\",\"Kavel ferme tout\")\n";
+    "expr_min(\"kavel commande\",\"\",\"Kavel ferme tout\",\"\",\"Kavel ferme tout\")\n"
+    "expr_min(\"kavel commande\",\"@recherche\",\"Kavel cherche de nouveaux programmes\",\"\",\"Kavel "
+    "cherche\")\n";
 
 class TypedPhrases : public ::testing::Test {
 protected:
@@ -54,6 +56,8 @@ TEST_F(TypedPhrases, AreHandedInAsTheVocabularySpellsThem)
         {"kavel maitre", "kavel maitre"},                                 // another user's program
         {"reponse deux", "reponse deux"},                                 // no number
         {"  bonjour  ", "bonjour"},
+        {"kavel cherche de nouveaux programmes",
+         "kavel cherche de nouveaux programmes"}, // a record name only
     };
     for (auto [typed, handed] : cases)
         EXPECT_EQ(heard(typed), handed) << typed;
