@@ -3,14 +3,16 @@
 // The favourites are the .url files of the user's Favorites folder and its subfolders. The file is written
 // in the working folder, where the explorer reads it. When that folder or any of its subfolders cannot be
 // found or listed whole, folvbook.txt is left as it was: a list that lacks them would tell the explorer that
-// their favourites have gone. Linked subfolders are listed like the others; a link that leads back into the
-// folders it lies in ends at the depth bound, and so as a failure.
+// their favourites have gone. Linked subfolders are listed like the others, each folder once: a link that
+// leads back into a folder already listed adds nothing and stops nothing.
 
 #include <windows.h>
 
 #include <shlobj.h>
 
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -41,9 +43,33 @@ std::string one_line(std::string text)
     return text;
 }
 
-/// False if the folder or one of its subfolders cannot be listed, or they nest too deep to be listed whole.
-bool collect(const std::wstring& folder, std::vector<Favourite>& favourites, int depth)
+/// A folder as the file system knows it, whatever path or link leads to it.
+using FolderId = std::tuple<DWORD, DWORD, DWORD>;
+
+/// The folder's identity, or none if the system cannot tell it.
+bool identify(const std::wstring& folder, FolderId& id)
 {
+    HANDLE handle = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION information;
+    const bool known = GetFileInformationByHandle(handle, &information);
+    CloseHandle(handle);
+    if (known)
+        id = {information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
+    return known;
+}
+
+/// False if the folder or one of its subfolders cannot be listed, or they nest too deep to be listed whole.
+/// A folder already listed, reached again through a link, is passed over.
+bool collect(const std::wstring& folder, std::vector<Favourite>& favourites, int depth,
+             std::set<FolderId>& listed)
+{
+    FolderId id;
+    if (identify(folder, id) && !listed.insert(id).second)
+        return true;
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
@@ -78,7 +104,7 @@ bool collect(const std::wstring& folder, std::vector<Favourite>& favourites, int
     if (depth >= 32)
         return false;
     for (const std::wstring& subfolder : subfolders) {
-        if (!collect(subfolder, favourites, depth + 1))
+        if (!collect(subfolder, favourites, depth + 1, listed))
             return false;
     }
     return true;
@@ -107,8 +133,9 @@ extern "C" __declspec(dllexport) void bookmark()
 {
     wchar_t favourites_folder[MAX_PATH] = {};
     std::vector<Favourite> favourites;
+    std::set<FolderId> listed;
     if (FAILED(SHGetFolderPathW(nullptr, CSIDL_FAVORITES, nullptr, SHGFP_TYPE_CURRENT, favourites_folder)) ||
-        !collect(favourites_folder, favourites, 0))
+        !collect(favourites_folder, favourites, 0, listed))
         return;
     std::string text = "[divers]\r\n";
     for (std::size_t n = 1; n <= favourites.size(); ++n) {
