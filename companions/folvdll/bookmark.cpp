@@ -43,10 +43,12 @@ std::string one_line(std::string text)
     return text;
 }
 
-/// A folder as the file system knows it, whatever path or link leads to it.
-using FolderId = std::tuple<DWORD, DWORD, DWORD>;
+/// A folder as the file system knows it, whatever path or link leads to it: its volume, its file index and
+/// the path that the links lead to. The index alone is not enough: some file systems give two folders the
+/// same one, and a folder taken for one already listed would lose its favourites.
+using FolderId = std::tuple<DWORD, DWORD, DWORD, std::wstring>;
 
-/// The folder's identity, or none if the system cannot tell it.
+/// The folder's identity, or none if the system cannot tell it whole.
 bool identify(const std::wstring& folder, FolderId& id)
 {
     HANDLE handle = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
@@ -55,11 +57,17 @@ bool identify(const std::wstring& folder, FolderId& id)
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     BY_HANDLE_FILE_INFORMATION information;
-    const bool known = GetFileInformationByHandle(handle, &information);
+    std::vector<wchar_t> final_path(32768);
+    const bool indexed = GetFileInformationByHandle(handle, &information);
+    const DWORD length = GetFinalPathNameByHandleW(
+        handle, final_path.data(), static_cast<DWORD>(final_path.size()), FILE_NAME_NORMALIZED);
     CloseHandle(handle);
-    if (known)
-        id = {information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow};
-    return known;
+    if (!indexed || length == 0 || length >= final_path.size())
+        return false;
+    std::wstring path(final_path.data(), length);
+    CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
+    id = {information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow, path};
+    return true;
 }
 
 /// False if the folder or one of its subfolders cannot be listed, or they nest too deep to be listed whole.
