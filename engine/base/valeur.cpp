@@ -2,6 +2,36 @@
 
 namespace kavel::engine {
 
+namespace {
+
+struct FormeNommée {
+    std::string_view nom;
+    Forme forme;
+};
+
+constexpr FormeNommée formes_nommées[] = {
+    {"proc", Forme::proc},     {"red", Forme::red},       {"as", Forme::as},       {"rs", Forme::rs},
+    {"rech", Forme::rech},     {"sy", Forme::sy},         {"r", Forme::r},         {"l", Forme::l},
+    {"vide", Forme::vide},     {"smbnil", Forme::smbnil}, {"v", Forme::v},         {"f", Forme::f},
+    {"inc", Forme::inc},       {"imp", Forme::imp},       {"co", Forme::co},       {"ind", Forme::ind},
+    {"annulé", Forme::annulé}, {"cl", Forme::cl},         {"plus", Forme::plus},   {"moins", Forme::moins},
+    {"mult", Forme::mult},     {"div", Forme::div},       {"y", Forme::y},         {"é", Forme::é},
+    {"di", Forme::di},         {"inf", Forme::inf},       {"inf_é", Forme::inf_é}, {"sup", Forme::sup},
+    {"sup_é", Forme::sup_é},   {"vr", Forme::vr},         {"fo", Forme::fo},       {"c", Forme::c},
+    {"ic", Forme::ic},         {"im", Forme::im},         {"id", Forme::id},       {"da", Forme::da},
+    {"he", Forme::he},
+};
+
+} // namespace
+
+std::optional<Forme> forme_nommée(std::string_view nom)
+{
+    for (const FormeNommée& f : formes_nommées)
+        if (f.nom == nom)
+            return f.forme;
+    return std::nullopt;
+}
+
 Valeur Valeur::l(std::vector<SymboleRef> symboles)
 {
     return Valeur(Forme::l, 0, std::make_shared<const std::vector<SymboleRef>>(std::move(symboles)));

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -194,6 +196,10 @@ constexpr Composition composition(Forme forme)
     default: return Composition::rien;
     }
 }
+
+/// The form that this name writes in a base source or a saved fact (`ind`, `sy`, `é`, `proc`...). A bare
+/// name has no form name of its own.
+std::optional<Forme> forme_nommée(std::string_view nom);
 
 /// Hands each part of `valeur` to `partie`, in the order the base file stores them: a `SymboleRef`, a
 /// `double`, a `std::vector<SymboleRef>`, a `std::string`, an `EntitéRef`, a sub-value (a `Valeur`, not

@@ -2,25 +2,13 @@
 #include "engine/engine.h"
 #include "engine/inference/inference.h"
 #include "engine/memory/lookups.h"
+#include "engine/nesting.h"
 
 // The step dispatcher: the first thing that applies, done once.
 
 namespace kavel::engine {
 
 namespace {
-
-/// Marks a dispatch under way, so that a conclusion that re-enters cannot switch bases under it.
-class Imbrication {
-public:
-    explicit Imbrication(int& niveau) : niveau_(niveau) { ++niveau_; }
-    ~Imbrication() { --niveau_; }
-    Imbrication(const Imbrication&) = delete;
-    Imbrication& operator=(const Imbrication&) = delete;
-    bool extérieure() const { return niveau_ == 1; }
-
-private:
-    int& niveau_;
-};
 
 /// What a step of the dispatcher did.
 enum class Pas { contradiction, autre };
@@ -65,11 +53,12 @@ Pas un_pas(Consultation& c, bool extérieure)
 
 bool interprète_cr(Consultation& c)
 {
-    Imbrication imbrication(c.dispatches);
-    Pas pas = un_pas(c, imbrication.extérieure());
+    // A dispatch under way: a conclusion that re-enters cannot switch bases under it.
+    const Niveau dispatch(c.dispatches);
+    Pas pas = un_pas(c, dispatch.extérieur());
     // A step that ends with a call or a return to carry out, and nothing to ask, goes on with it at once;
     // a contradiction holds them back until the answers are revised.
-    while (pas != Pas::contradiction && imbrication.extérieure() && c.base && appel_ou_retour_en_attente(c) &&
+    while (pas != Pas::contradiction && dispatch.extérieur() && c.base && appel_ou_retour_en_attente(c) &&
            !question_en_attente(c))
         pas = un_pas(c, true);
     return true;

@@ -4,6 +4,7 @@
 #include "engine/control/opening.h"
 #include "engine/engine.h"
 #include "engine/inference/inference.h"
+#include "engine/nesting.h"
 #include "engine/texts/deduction_lines.h"
 #include "engine/texts/messages.h"
 #include "platform/text/runtime_error.h"
@@ -17,8 +18,8 @@ namespace {
 
 /// Calls open one inside the other, the first base not counted: a base that calls itself, or a cycle of
 /// bases, stops there.
-constexpr std::size_t appels_imbriqués_maximaux = 16;
-constexpr int code_trop_d_appels = 6301;
+constexpr Borne appels_imbriqués{
+    .maximum = 16, .code = 6301, .message = "trop de sous-expertises appelées les unes dans les autres"};
 
 std::string dossier_de(const std::string& chemin)
 {
@@ -113,8 +114,7 @@ bool appel_expertise(Consultation& c, const std::string& nom)
         appel_manqué(c);
         return false;
     }
-    if (c.appelants.size() >= appels_imbriqués_maximaux)
-        throw RuntimeError(code_trop_d_appels, "trop de sous-expertises appelées les unes dans les autres");
+    appels_imbriqués.vérifie(c.appelants.size());
     // A damaged base is refused before the caller is put aside: the caller's consultation goes on.
     std::optional<BaseContents> appelée;
     try {

@@ -1,6 +1,6 @@
 #include "engine/inference/inference.h"
 #include "engine/memory/lookups.h"
-#include "platform/text/runtime_error.h"
+#include "engine/nesting.h"
 
 // Backward chaining establishes the value of one entity: it asks the user when the entity may be asked,
 // otherwise it takes up the best rules that conclude on it. Nothing fires here.
@@ -11,23 +11,12 @@ namespace {
 
 constexpr int code_trop_profond = 6300;
 
-/// Counts one level of pursuit; a goal deeper than the limit is an error, not a crash.
-class Profondeur {
-public:
-    explicit Profondeur(Consultation& c) : c_(c)
-    {
-        if (++c_.profondeur > c_.profondeur_maximale) {
-            --c_.profondeur;
-            throw RuntimeError(code_trop_profond, "raisonnement trop profond");
-        }
-    }
-    ~Profondeur() { --c_.profondeur; }
-    Profondeur(const Profondeur&) = delete;
-    Profondeur& operator=(const Profondeur&) = delete;
-
-private:
-    Consultation& c_;
-};
+/// One level of pursuit; a goal deeper than the limit is an error, not a crash.
+Niveau profondeur_de(Consultation& c, std::source_location where = std::source_location::current())
+{
+    return Niveau(c.profondeur, Borne{c.profondeur_maximale, code_trop_profond, "raisonnement trop profond"},
+                  where);
+}
 
 bool a_la_valeur(const Consultation& c, EntitéRef e, const Valeur& attendue)
 {
@@ -103,7 +92,7 @@ bool demandable(const Consultation& c, EntitéRef e)
 
 bool chainage_arrière1(Consultation& c, EntitéRef e, const Valeur& attendue)
 {
-    Profondeur profondeur(c);
+    const Niveau profondeur = profondeur_de(c);
     if (!peut_poursuivre(c))
         return false;
     const Connue* connue = trouve_base(c, e);
@@ -122,7 +111,7 @@ bool chainage_arrière3(Consultation& c, EntitéRef e, const std::vector<Symbole
                        std::optional<Type> genre)
 {
     const Type type = genre.value_or(base(c).entité(e).type);
-    Profondeur profondeur(c);
+    const Niveau profondeur = profondeur_de(c);
     if (!peut_poursuivre(c))
         return false;
     const Connue* connue = trouve_base(c, e);
@@ -139,7 +128,7 @@ bool chainage_arrière3(Consultation& c, EntitéRef e, const std::vector<Symbole
 
 void charr(Consultation& c, EntitéRef e)
 {
-    Profondeur profondeur(c);
+    const Niveau profondeur = profondeur_de(c);
     const std::vector<SymboleRef> valeurs = base(c).entité(e).valeurs;
     if (chainage_arrière2(c, e, valeurs, base(c).entité(e).type))
         return;

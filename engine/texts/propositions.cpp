@@ -3,6 +3,7 @@
 #include "engine/consultation.h"
 #include "engine/inference/inference.h"
 #include "engine/memory/lookups.h"
+#include "engine/nesting.h"
 #include "engine/revision/revision.h"
 #include "engine/texts/deduction_lines.h"
 #include "engine/texts/messages.h"
@@ -10,7 +11,6 @@
 #include "engine/values/computation.h"
 #include "platform/text/case.h"
 #include "platform/text/real.h"
-#include "platform/text/runtime_error.h"
 
 #include <algorithm>
 
@@ -174,28 +174,10 @@ EntitéRef traite_proposition(Consultation& c, const std::string& texte)
 
 namespace {
 
-constexpr int code_trop_de_lectures = 6302;
 /// A file whose propositions fire a conclusion that reads a file again, and so on, ends in an error here
 /// rather than in an exhausted stack.
-constexpr int lectures_imbriquées_maximales = 16;
-
-/// Counts one proposition file being read.
-class Lecture {
-public:
-    explicit Lecture(Consultation& c) : c_(c)
-    {
-        if (c_.lectures_de_propositions >= lectures_imbriquées_maximales)
-            throw RuntimeError(code_trop_de_lectures,
-                               "trop de fichiers de propositions lus les uns dans les autres");
-        ++c_.lectures_de_propositions;
-    }
-    ~Lecture() { --c_.lectures_de_propositions; }
-    Lecture(const Lecture&) = delete;
-    Lecture& operator=(const Lecture&) = delete;
-
-private:
-    Consultation& c_;
-};
+constexpr Borne lectures_imbriquées{
+    .maximum = 16, .code = 6302, .message = "trop de fichiers de propositions lus les uns dans les autres"};
 
 } // namespace
 
@@ -217,7 +199,7 @@ bool lis_propositions(Consultation& c, const std::string& nom)
     const std::vector<std::string> lignes = fichiers.read_lines(chemin);
     if (lignes.empty())
         return false;
-    const Lecture lecture(c);
+    const Niveau lecture(c.lectures_de_propositions, lectures_imbriquées);
     auto& mc = c.mémoire.consultation;
     mc.redirection_engagée.asserte();
     const auto génération = c.génération;

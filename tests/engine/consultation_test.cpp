@@ -88,5 +88,118 @@ TEST_F(Transcript, SavedFactsOfAnyKindAreTakenAndCountsBeyondTheRuleAreRefused)
     }
 }
 
+/// Saved facts on a small base, written with the references of its records.
+class SavedFacts : public Transcript {
+protected:
+    static constexpr std::string_view source = R"(entité("a","b","d",[])
+entité("b","b","d",[])
+entité("couleur","s","d",[valeurs(["rouge","vert","bleu"])])
+entité("x","b","a",[])
+entité("y","b","a",[])
+règle("Rx",[vr("a"),é("couleur",sy("vert"))],[vr("x")])
+règle("Ry",[vr("b")],[vr("y")])
+)";
+
+    /// Starts the base, with the goal x or none, after its source's saved facts and then `faits`, in which
+    /// {a}, {couleur}, {rouge}... stand for the references of the records of those names.
+    void démarre_avec(const std::vector<std::string>& faits, bool avec_but = true)
+    {
+        démarre_avec(session, faits, avec_but);
+    }
+    void démarre_avec(kvtool::Session& s, const std::vector<std::string>& faits, bool avec_but)
+    {
+        contenu = compiled(std::string(source) + (avec_but ? "proposition(\"x ?\")\n" : ""));
+        for (std::string fait : faits)
+            contenu.faits.push_back(avec_références(std::move(fait)));
+        files.add_file("C:\\Kavel\\test.kv", engine::encode_base(contenu));
+        s.démarre("C:\\Kavel", "test", "C:\\Kavel\\test");
+    }
+
+    std::string avec_références(std::string fait) const
+    {
+        const engine::KnowledgeBase base(contenu);
+        for (std::size_t ouvre = fait.find('{'); ouvre != std::string::npos; ouvre = fait.find('{')) {
+            const std::size_t ferme = fait.find('}', ouvre);
+            const std::string nom = fait.substr(ouvre + 1, ferme - ouvre - 1);
+            std::uint32_t numéro = 0;
+            if (const auto e = base.entité_nommée(nom))
+                numéro = e->number();
+            else if (const auto s = std::ranges::find(contenu.symboles, nom); s != contenu.symboles.end())
+                numéro = engine::SymboleRef::at_rank(s - contenu.symboles.begin()).number();
+            else if (nom == "Rx" || nom == "Ry")
+                numéro = engine::RègleRef::at_rank(nom == "Rx" ? 0 : 1).number();
+            fait.replace(ouvre, ferme + 1 - ouvre, engine::texte_de_référence(numéro));
+        }
+        return fait;
+    }
+
+    engine::BaseContents contenu;
+};
+
+TEST_F(SavedFacts, ThoseThatCarryValuesActAsTheWorkingMemoryWouldHaveThem)
+{
+    const std::string question_a = "? Est-ce qu'a ? [OUI|NON|JE NE SAIS PAS]\n";
+    const std::string question_couleur = "? Quel est couleur ? [rouge|vert|bleu|JE NE SAIS PAS]\n";
+    struct Cas {
+        std::vector<std::string> faits;
+        bool avec_but;
+        std::string début;
+    };
+    const Cas cas[] = {
+        {{}, true, question_a},
+        // A known value is not asked for.
+        {{"b({a},v,\"i\",~0)"}, true, question_couleur},
+        {{"b({a},f,\"i\",~0)"}, true, ".\n"},
+        // A difference excludes its value from the answers offered.
+        {{"b({a},v,\"i\",~0)", "ds({couleur},sy({rouge}),{Rx})"},
+         true,
+         "? Quel est couleur ? [vert|bleu|JE NE SAIS PAS]\n"},
+        // A contradiction is shown before anything is asked.
+        {{"contradiction({a},v,\"i\",~0,f,\"c\",{Rx})"}, true, "! Contradiction: "},
+        // A rule offered to forward selection is taken up first.
+        {{}, false, ".\n"},
+        {{"select({Ry},1)"}, false, "? Est-ce que b ? [OUI|NON|JE NE SAIS PAS]\n"},
+    };
+    for (const Cas& k : cas) {
+        kvtool::Session seule{files, clock, shell, processes};
+        démarre_avec(seule, k.faits, k.avec_but);
+        const std::string suite = seule.transcription({});
+        EXPECT_TRUE(suite.starts_with(k.début)) << ::testing::PrintToString(k.faits) << "\n" << suite;
+    }
+}
+
+TEST_F(SavedFacts, ThoseWhoseValuesTheBaseCannotHoldAreRefused)
+{
+    const std::string refusés[] = {
+        "b({a},sy({rouge}),\"i\",~0)", // a value of another kind
+        "b({a},v,\"x\",~0)",           // no such origin
+        "b({a},v,i,~0)",
+        "b(~99999,v,\"i\",~0)",             // no such entity
+        "b({a},v,\"i\",~99999)",            // no such rule
+        "b({couleur},sy(~99999),\"i\",~0)", // no such symbol
+        "b({a},v,\"i\")",                   // a field missing
+        "b({a},vr({a}),\"i\",~0)",          // a premise is no value
+        "ds({couleur},r(3),~0)",            // a difference is symbolic
+        "ds({couleur},sy({rouge}))",
+        "contradiction({a},v,\"i\",~0,f,\"c\")",
+        "contradiction({a},v,\"i\",~0,pas_une_forme,\"c\",~0)",
+        "select(~99999,1)",
+        "select({Rx},1.5)",
+        "t0({Rx},{x},sy(~99999))",
+        "lmr([t({Rx},{x},v,-1)])",
+        "porque([p({Rx},{x})])",
+        "porque(p({Rx},{x},v))",
+    };
+    for (const std::string& fait : refusés) {
+        try {
+            démarre_avec({fait});
+            ADD_FAILURE() << fait << " taken";
+        } catch (const RuntimeError& erreur) {
+            EXPECT_EQ(erreur.code(), 6151) << fait;
+            EXPECT_EQ(erreur.message(), "C:\\Kavel\\test.kv: fait invalide: " + avec_références(fait));
+        }
+    }
+}
+
 } // namespace
 } // namespace kavel::testing

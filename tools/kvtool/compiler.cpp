@@ -8,7 +8,6 @@
 #include <iterator>
 #include <optional>
 #include <set>
-#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -95,43 +94,6 @@ private:
     std::vector<std::string> faits_d_auteur_;
 };
 
-/// A form of value by its name in a source.
-struct FormeNommée {
-    std::string_view nom;
-    Forme forme;
-};
-
-constexpr FormeNommée états[] = {
-    {"vide", Forme::vide}, {"smbnil", Forme::smbnil}, {"v", Forme::v},
-    {"f", Forme::f},       {"inc", Forme::inc},       {"imp", Forme::imp},
-    {"co", Forme::co},     {"ind", Forme::ind},       {"annulé", Forme::annulé},
-};
-constexpr FormeNommée sur_entité[] = {
-    {"y", Forme::y},   {"vr", Forme::vr}, {"fo", Forme::fo}, {"c", Forme::c},
-    {"ic", Forme::ic}, {"im", Forme::im}, {"id", Forme::id}, {"rech", Forme::rech},
-};
-constexpr FormeNommée relations[] = {
-    {"é", Forme::é},         {"di", Forme::di},   {"inf", Forme::inf},
-    {"inf_é", Forme::inf_é}, {"sup", Forme::sup}, {"sup_é", Forme::sup_é},
-};
-constexpr FormeNommée opérations[] = {
-    {"plus", Forme::plus},
-    {"moins", Forme::moins},
-    {"mult", Forme::mult},
-    {"div", Forme::div},
-};
-constexpr FormeNommée textuelles[] = {
-    {"da", Forme::da}, {"he", Forme::he}, {"red", Forme::red}, {"as", Forme::as}, {"rs", Forme::rs},
-};
-
-std::optional<Forme> parmi(std::span<const FormeNommée> formes, std::string_view nom)
-{
-    for (const FormeNommée& f : formes)
-        if (f.nom == nom)
-            return f.forme;
-    return std::nullopt;
-}
-
 Valeur Compilateur::valeur(const Terme& t)
 {
     if (t.genre == Terme::Genre::nombre)
@@ -139,8 +101,10 @@ Valeur Compilateur::valeur(const Terme& t)
     if (t.genre != Terme::Genre::nom)
         erreur(t, "valeur attendue");
     const std::string& nom = t.texte;
+    const std::optional<Forme> forme = forme_nommée(nom);
+    const Composition parts = forme ? composition(*forme) : Composition::rien;
     if (t.arguments.empty()) {
-        if (const auto forme = parmi(états, nom))
+        if (forme && parts == Composition::rien)
             return Valeur::of_state(*forme);
         erreur(t, "valeur inconnue « " + nom + " »");
     }
@@ -157,15 +121,15 @@ Valeur Compilateur::valeur(const Terme& t)
             symboles.push_back(symbole(texte(s, "symbole")));
         return Valeur::l(std::move(symboles));
     }
-    if (const auto forme = parmi(textuelles, nom); forme && t.arguments.size() == 1)
+    if (forme && parts == Composition::texte && t.arguments.size() == 1)
         return Valeur::of_text(*forme, texte(t.arguments[0], nom.c_str()));
-    if (const auto forme = parmi(sur_entité, nom); forme && t.arguments.size() == 1)
+    if (forme && parts == Composition::entité && t.arguments.size() == 1)
         return Valeur::of_entity(*forme, entité(t.arguments[0]));
-    if (const auto forme = parmi(relations, nom); forme && t.arguments.size() == 2)
+    if (forme && parts == Composition::relation && t.arguments.size() == 2)
         return relation(t, *forme);
     if (t.est("cl", 1))
         return Valeur::cl(valeur(t.arguments[0]));
-    if (const auto forme = parmi(opérations, nom); forme && t.arguments.size() == 2)
+    if (forme && parts == Composition::opération && t.arguments.size() == 2)
         return Valeur::of_operation(*forme, valeur(t.arguments[0]), valeur(t.arguments[1]));
     if (t.est("proc", 3)) {
         Procédure p;
