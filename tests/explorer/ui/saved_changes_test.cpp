@@ -44,7 +44,7 @@ TEST_F(SavedChangesTest, ShowsWhatWasFoundAndWhatWasLostInAlphabeticalOrderUntil
             return false;
         // The user reads the dialog, then answers "OK".
         HWND found = FindWindowW(nullptr, L"Modifications enregistrées");
-        if (!found || !IsWindowVisible(found) || seen)
+        if (!found || !IsWindowVisible(found) || seen || !in_front(found))
             return true;
         Window dialog(found);
         seen = Seen{dialog.text(),

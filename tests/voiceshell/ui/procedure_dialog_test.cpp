@@ -23,7 +23,7 @@ protected:
             if (!std::holds_alternative<TimerTick>(event))
                 return false;
             HWND found = FindWindowW(nullptr, titre);
-            if (found && IsWindowVisible(found) && pas(found))
+            if (found && IsWindowVisible(found) && in_front(found) && pas(found))
                 self.stop_timer(timer);
             return true;
         });

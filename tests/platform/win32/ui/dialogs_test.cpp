@@ -115,7 +115,7 @@ TEST_F(DialogsTest, AFocusGivenAtCreationStaysThere)
             if (!std::holds_alternative<TimerTick>(e))
                 return false;
             HWND found = FindWindowW(nullptr, L"Saisie");
-            if (!found || !IsWindowVisible(found))
+            if (!found || !IsWindowVisible(found) || !in_front(found))
                 return true;
             self.stop_timer(timer);
             Window dialog(found);

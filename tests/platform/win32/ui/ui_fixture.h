@@ -6,6 +6,7 @@
 #include "platform/win32/ui/application.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <chrono>
 #include <functional>
@@ -54,6 +55,17 @@ protected:
         return true;
     }
 
+    /// Whether `window` is in front, where the user's keys go. Another program on the same display may have
+    /// taken the front since it opened: it is asked back, as the user's click on it would, and the caller
+    /// looks again at its next tick; after a few seconds of this it goes on as it is.
+    bool in_front(HWND window)
+    {
+        if (GetForegroundWindow() == window || ++front_requests > 250)
+            return true;
+        SetForegroundWindow(window);
+        return false;
+    }
+
     template<typename Kind>
     int count() const
     {
@@ -65,6 +77,7 @@ protected:
 
     std::vector<ProgramError> errors;
     std::vector<std::size_t> events;
+    int front_requests = 0;
     Application app;
 };
 
