@@ -377,6 +377,33 @@ proposition("G ?")
         << t;
 }
 
+TEST_F(ChangingAnswers, ARuleGivenBackADifferenceIsLoweredAgainByTheNextValue)
+{
+    // A gives S≠x and S=z; C gives S=z too. Going back over A keeps S=z through C, going back over C takes
+    // it. The user then says S=z himself: it differs from x, so with D rU gives U.
+    démarre(R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("D","b","d",[contrainte(d(ind))])
+entité("S","s","m",[valeurs(["x","y","z"])])
+entité("U","b","a",[])
+règle("r1",[vr("A")],[di("S",sy("x"))])
+règle("rSa",[vr("A")],[é("S",sy("z"))])
+règle("rSc",[vr("C")],[é("S",sy("z"))])
+règle("rU",[di("S",sy("x")),vr("D")],[vr("U")])
+règle("rG",[c("A"),c("C"),c("D")],[vr("G")])
+proposition("G ?")
+)");
+    std::string t = transcription({"OUI", "OUI"});
+    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
+    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("C")));
+    t += transcription({"NON", "NON", "OUI", "z"});
+    EXPECT_EQ(fois(t, "= U"), 1u) << t;
+    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=f", "# C=f", "# D=v", "# G=v", "# S=z", "# U=v"}))
+        << t;
+}
+
 TEST_F(ChangingAnswers, WhatADeductionStillGivenByAnotherAnswerDidIsNotDoneAgain)
 {
     // D calls the sub-expertise; it keeps its value through B when A is taken back, or when a file changes A.
