@@ -176,7 +176,8 @@ Appuis appuis_restants(Consultation& c)
 }
 
 /// The rules that a withdrawn difference of the entity had lowered get their unknown premise back, unless
-/// another rule still holds the difference.
+/// another rule still holds the difference or the entity still has a value: that value keeps the premise
+/// known, and gives it back itself when it goes.
 void rend_les_différences_retirées(Consultation& c, EntitéRef e)
 {
     auto& mc = c.mémoire.consultation;
@@ -184,7 +185,7 @@ void rend_les_différences_retirées(Consultation& c, EntitéRef e)
                mc.ds_ann.retract_first([&](const DifférenceRetirée& d) { return d.entité == e; })) {
         mc.ds_ann.retract_all([&](const DifférenceRetirée& d) { return d == *retirée; });
         const auto tenue = [&](auto id) { return mc.ds.find(id)->valeur == retirée->valeur; };
-        if (!std::ranges::any_of(mc.ds.ids_with(e), tenue))
+        if (!std::ranges::any_of(mc.ds.ids_with(e), tenue) && mc.b.ids_with(e).empty())
             incrémente_inconnues_ds_ann(c, e, retirée->valeur);
     }
 }
@@ -196,11 +197,9 @@ void annulation_entité1(Consultation& c, EntitéRef e, RègleRef r, const Appui
     if (!base(c).holds(e))
         return; // An action concluded by the rule: nothing of it is a value.
     if (appuis.contains(e)) {
-        // The value stays, with the rule that still gives it as its source. A symbol kept still differs
-        // from every other: the rules that a withdrawn difference had lowered stay lowered through it.
-        const auto symbole = [&](auto id) { return mc.b.find(id)->valeur.is(Forme::sy); };
-        if (!std::ranges::any_of(mc.b.ids_with(e), symbole))
-            rend_les_différences_retirées(c, e);
+        // The value stays, with the rule that still gives it as its source; the rules that a withdrawn
+        // difference had lowered stay lowered through it.
+        rend_les_différences_retirées(c, e);
         return;
     }
     if (!déjà_annulée(c, e))

@@ -35,6 +35,9 @@ void incrémente_inconnues0(Consultation& c, EntitéRef e, const std::string& op
         return;
     if (!valeur.is(Forme::ind) && mc.réponse_indéterminée.first_with(e) != nullptr)
         return;
+    // Given back, the premise is unknown again: a value that comes later lowers the rule anew, even where the
+    // withdrawn value was not a deduced one.
+    retire_les_abaissements(c, e, r);
     const std::string_view lettre = décompose_option(option);
     change_npi_npid(c, r, 1, lettre == "m" || lettre == "d" ? 1 : 0);
 }

@@ -3,6 +3,7 @@ sub-expertise that hands back to its caller, the run-time dialog of a base, and 
 What the bubble shows is read from the screen; what she says is read from the speech side's log."""
 
 import os
+import pathlib
 import re
 import subprocess
 
@@ -214,30 +215,17 @@ def test_a_sub_expertise_asks_its_questions_and_hands_back(product):
     product.take_screenshot().rename(product.folder.parent / "sous-expertise.png")
 
 
-# The answer to A states B through a file; B calls a sub-expertise, which asks S and hands back.
-CALLER = """
-entité("G","b","i",[])
-entité("A","b","d",[contrainte(d(ind))])
-entité("B","b","d",[contrainte(d(ind))])
-entité("D","b","d",[contrainte(d(ind))])
-règle("rA",[vr("A")],[red("b.txt")])
-règle("rB",[vr("B")],[as("annexe")])
-règle("rG",[c("A"),c("D")],[vr("G")])
-proposition("G ?")
-"""
-CALLED = """
-entité("H","b","i",[])
-entité("S","b","d",[contrainte(d(ind))])
-règle("rS",[vr("S")],[vr("H"),rs("")])
-règle("rS2",[fo("S")],[vr("H"),rs("")])
-proposition("H ?")
-"""
+def shared_base(name):
+    """The source of a base of tests/bases, which the shell's own tests also use."""
+    path = pathlib.Path(os.environ["KAVEL_SOURCE"]) / "tests" / "bases" / (name + ".kvs")
+    return path.read_text(encoding="utf-8")
 
 
 def test_going_back_after_a_sub_expertise_takes_back_the_callers_answer(product):
-    compile_base(product, "annexe", CALLED)
+    # The answer to A states B through a file; B calls a sub-expertise, which asks S and hands back.
+    compile_base(product, "annexe", shared_base("annexe"))
     product.file("b.txt").write_bytes(b"B\r\n")
-    start_with_base(product, "rappel", CALLER)
+    start_with_base(product, "rappel", shared_base("rappel"))
     bubble = Bubble(product)
     harness.wait_for(lambda: on_show(product) == "Est-ce qu'A ?", "the caller's question")
     bubble.click_answer(0, 2)  # OUI: the file states B, whose rule calls the sub-expertise

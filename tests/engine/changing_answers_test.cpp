@@ -350,10 +350,11 @@ proposition("G ?")
     EXPECT_EQ(connues(), (std::vector<std::string>{"# A=deux", "# B=v", "# C=v", "# G=v", "# X=v"})) << t;
 }
 
-TEST_F(ChangingAnswers, AValueKeptThroughAnotherRuleStillSatisfiesTheDifferenceTakenBack)
+TEST_F(ChangingAnswers, ARuleOnADifferenceFollowsTheValueThatStillSatisfiesIt)
 {
-    // S=z by elimination; C gives it too. Taking back A withdraws S≠x, but S=z still differs from x.
-    démarre(R"(
+    // rU needs S≠x and D. Going back takes S=z when nothing else gives it; whatever it takes of S≠x and
+    // S=z, a value z still differs from x.
+    constexpr std::string_view entités = R"(
 entité("G","b","i",[])
 entité("A","b","d",[contrainte(d(ind))])
 entité("B","b","d",[contrainte(d(ind))])
@@ -361,20 +362,72 @@ entité("C","b","d",[contrainte(d(ind))])
 entité("D","b","d",[contrainte(d(ind))])
 entité("S","s","m",[valeurs(["x","y","z"])])
 entité("U","b","a",[])
+règle("rU",[di("S",sy("x")),vr("D")],[vr("U")])
+proposition("G ?")
+)";
+    struct Cas {
+        std::string_view règles;
+        std::vector<std::string> réponses;
+        std::vector<std::string> retours;
+        std::vector<std::string> ensuite;
+        std::size_t retraits_de_z; // Lines " - S=z": the value withdrawn.
+        std::size_t u_dits;
+        std::vector<std::string> connues;
+    };
+    const Cas cas[] = {
+        // S=z by elimination alone: going back over B takes it with S≠y.
+        {R"(
+règle("r1",[vr("A")],[di("S",sy("x"))])
+règle("r2",[vr("B")],[di("S",sy("y"))])
+règle("rG",[c("A"),c("B"),c("C")],[vr("G")])
+)",
+         {"OUI", "OUI", "<"},
+         {},
+         {},
+         1,
+         0,
+         {"# A=v"}},
+        // S=z by elimination, given by C too: going back over A keeps it through C.
+        {R"(
 règle("r1",[vr("A")],[di("S",sy("x"))])
 règle("r2",[vr("B")],[di("S",sy("y"))])
 règle("rSz",[vr("C")],[é("S",sy("z"))])
-règle("rU",[di("S",sy("x")),vr("D")],[vr("U")])
 règle("rG",[c("A"),c("B"),c("C"),c("D")],[vr("G")])
-proposition("G ?")
-)");
-    std::string t = transcription({"OUI", "OUI", "OUI"});
-    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
-    t += transcription({"NON", "OUI"});
-    EXPECT_EQ(fois(session.sortie, " - S=z"), 0u) << t;
-    EXPECT_EQ(connues(),
-              (std::vector<std::string>{"# A=f", "# B=v", "# C=v", "# D=v", "# G=v", "# S=z", "# U=v"}))
-        << t;
+)",
+         {"OUI", "OUI", "OUI"},
+         {"A"},
+         {"NON", "OUI"},
+         0,
+         1,
+         {"# A=f", "# B=v", "# C=v", "# D=v", "# G=v", "# S=z", "# U=v"}},
+        // A gives S≠x and S=z, C gives S=z: going back over A keeps it, then over C takes it, and the user
+        // says z himself.
+        {R"(
+règle("r1",[vr("A")],[di("S",sy("x"))])
+règle("rSa",[vr("A")],[é("S",sy("z"))])
+règle("rSc",[vr("C")],[é("S",sy("z"))])
+règle("rG",[c("A"),c("C"),c("D")],[vr("G")])
+)",
+         {"OUI", "OUI"},
+         {"A", "C"},
+         {"NON", "NON", "OUI", "z"},
+         1,
+         1,
+         {"# A=f", "# C=f", "# D=v", "# G=v", "# S=z", "# U=v"}},
+    };
+    for (const Cas& k : cas) {
+        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
+        démarre(std::string(entités) + std::string(k.règles));
+        const auto début = static_cast<std::ptrdiff_t>(session.sortie.size());
+        std::string t = transcription(k.réponses);
+        for (const std::string& e : k.retours)
+            ASSERT_TRUE(engine::reviens_en_arrière(c(), entité(e))) << t;
+        t += transcription(k.ensuite);
+        EXPECT_EQ(fois(t, "= U"), k.u_dits) << t;
+        const std::vector<std::string> sortie(session.sortie.begin() + début, session.sortie.end());
+        EXPECT_EQ(fois(sortie, " - S=z"), k.retraits_de_z) << t;
+        EXPECT_EQ(connues(), k.connues) << t;
+    }
 }
 
 TEST_F(ChangingAnswers, WhatADeductionStillGivenByAnotherAnswerDidIsNotDoneAgain)
@@ -462,24 +515,6 @@ proposition("G ?")
     EXPECT_TRUE(c().mémoire.consultation.fin_de_consultation);
     EXPECT_FALSE(c().mémoire.consultation.interruption_utilisateur) << "the question it put was given up";
     EXPECT_TRUE(session.valeurs_connues().empty());
-}
-
-TEST_F(ChangingAnswers, AValueLeftByEliminationGoesWithOneOfTheDifferences)
-{
-    démarre(R"(
-entité("G","b","i",[])
-entité("A","b","d",[contrainte(d(ind))])
-entité("B","b","d",[contrainte(d(ind))])
-entité("C","b","d",[contrainte(d(ind))])
-entité("S","s","m",[valeurs(["x","y","z"])])
-règle("r1",[vr("A")],[di("S",sy("x"))])
-règle("r2",[vr("B")],[di("S",sy("y"))])
-règle("rG",[c("A"),c("B"),c("C")],[vr("G")])
-proposition("G ?")
-)");
-    transcription({"OUI", "OUI", "<"});
-    EXPECT_EQ(fois(session.sortie, " - S=z"), 1u) << ::testing::PrintToString(session.sortie);
-    EXPECT_EQ(connues(), std::vector<std::string>{"# A=v"});
 }
 
 TEST_F(ChangingAnswers, TheGoalThatTheAnswerSettledComesBackAfterTheOthers)

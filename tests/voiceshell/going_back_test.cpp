@@ -1,8 +1,12 @@
 #include "tests/support/base_source.h"
 #include "tests/voiceshell/scenario.h"
+#include "tools/kvtool/utf8.h"
 #include "voiceshell/engine_link.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 // Going back in the shell with the real engine: the answers that it takes back belong to the base that runs.
 
@@ -19,27 +23,23 @@ void sur_le_poste(Banc& banc, std::string_view messages, std::string_view base)
     banc.fichiers.add_file("C:\\kavel\\kavel.kv", testing::base_file(base));
 }
 
+/// The source of a base of tests/bases, which the tests of the real programs also use.
+std::string base_des_tests(std::string_view nom)
+{
+    std::ifstream in(std::string(KAVEL_SOURCE_DIR "tests/bases/") + std::string(nom) + ".kvs",
+                     std::ios::binary);
+    const std::string utf8{std::istreambuf_iterator<char>(in), {}};
+    const auto source = kvtool::utf8_vers_1252(utf8);
+    EXPECT_TRUE(in && source && !source->empty()) << nom << " cannot be read";
+    return source.value_or("");
+}
+
 TEST(GoingBackInTheShell, AfterASubExpertiseTakesBackTheCallersAnswerAndGoesOn)
 {
     Nuba nuba;
     Banc banc{&nuba};
-    sur_le_poste(banc, testing::messages_de_test, R"(
-entité("G","b","i",[])
-entité("A","b","d",[contrainte(d(ind))])
-entité("B","b","d",[contrainte(d(ind))])
-entité("D","b","d",[contrainte(d(ind))])
-règle("rA",[vr("A")],[red("b.txt")])
-règle("rB",[vr("B")],[as("annexe")])
-règle("rG",[c("A"),c("D")],[vr("G")])
-proposition("G ?")
-)");
-    banc.fichiers.add_file("C:\\kavel\\annexe.kv", testing::base_file(R"(
-entité("H","b","i",[])
-entité("S","b","d",[contrainte(d(ind))])
-règle("rS",[vr("S")],[vr("H"),rs("")])
-règle("rS2",[fo("S")],[vr("H"),rs("")])
-proposition("H ?")
-)"));
+    sur_le_poste(banc, testing::messages_de_test, base_des_tests("rappel"));
+    banc.fichiers.add_file("C:\\kavel\\annexe.kv", testing::base_file(base_des_tests("annexe")));
     banc.fichiers.add_file("C:\\kavel\\b.txt", "B\r\n");
     ASSERT_TRUE(banc.coquille.application_sel("C:\\kavel\\kavel"));
     EXPECT_EQ(banc.question(), "Est-ce qu'A ?");
