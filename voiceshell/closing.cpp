@@ -408,6 +408,7 @@ bool Coquille::vérifie_la_fermeture()
     };
 
     // A dialog of a window asked to close.
+    trace("timer Kill après close");
     for (os::WindowId w : fermeture.à_refermer) {
         trace("window_théoriquement_refermée " + numéro(w));
         if (devant != os::WindowId::none)

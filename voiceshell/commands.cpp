@@ -475,11 +475,9 @@ void Coquille::tes_déductions()
                 std::optional<std::string> texte = m_moteur.correspondance(m_consultation, b);
                 if (!texte)
                     continue;
-                if (origine == engine::Origine::c) {
-                    std::string ligne = "b de ";
-                    facts::write_value(ligne, b.entité); // The text tells the value.
-                    trace(ligne + " " + *texte);
-                }
+                if (origine == engine::Origine::c)
+                    trace("b de " + facts::term_text(b.entité) + " " + texte_de_valeur(b.valeur) + " " +
+                          *texte);
                 ajoute(std::move(*texte));
             }
         }

@@ -2,10 +2,27 @@
 
 #include "engine/engine.h"
 #include "engine/texts/value_texts.h"
+#include "platform/facts/fact_text.h"
+#include "platform/text/real.h"
 
 #include <type_traits>
 
 namespace kavel::voiceshell {
+
+std::string texte_de_valeur(const engine::Valeur& v)
+{
+    using engine::Forme;
+    switch (v.forme()) {
+    case Forme::v: return "v";
+    case Forme::f: return "f";
+    case Forme::ind: return "ind";
+    case Forme::sy: return "sy(" + facts::term_text(v.symbole()) + ")";
+    case Forme::r: return "r(" + text::real_text(v.réel()) + ")";
+    case Forme::da: return "da(" + facts::term_text(v.texte()) + ")";
+    case Forme::he: return "he(" + facts::term_text(v.texte()) + ")";
+    default: return {};
+    }
+}
 
 template<typename Pas>
 auto Nuba::étape(engine::Consultation& c, Pas&& pas)

@@ -31,6 +31,11 @@ public:
     virtual std::optional<std::string> correspondance(engine::Consultation& c, const engine::Connue& b) = 0;
 };
 
+/// A value that an entity holds, as the traces write it in the syntax of the facts: `v`, `f`, `ind`,
+/// `sy(~10002)`, `r(2.5)`, `da("5/3/2001")`, `he("9:5")`. Empty for the forms of premises, conclusions and
+/// computations, which are no entity's value.
+std::string texte_de_valeur(const engine::Valeur& v);
+
 /// The real engine.
 class Nuba : public Moteur {
 public:

@@ -48,8 +48,26 @@ std::string one_line(std::string text)
 /// same one, and a folder taken for one already listed would lose its favourites.
 using FolderId = std::tuple<DWORD, DWORD, DWORD, std::wstring>;
 
-/// The folder's identity, or none if the system cannot tell it whole.
-bool identify(const std::wstring& folder, FolderId& id)
+/// One walk through the favourites: what it found, the folders it listed, and the buffers that all its
+/// folders and favourites share.
+class Walk {
+public:
+    /// False if the folder or one of its subfolders cannot be listed, or they nest too deep to be listed
+    /// whole. A folder already listed, reached again through a link, is passed over.
+    bool collect(const std::wstring& folder, int depth);
+
+    std::vector<Favourite> favourites;
+
+private:
+    /// The folder's identity, or none if the system cannot tell it whole.
+    bool identify(const std::wstring& folder, FolderId& id);
+
+    std::set<FolderId> listed_;
+    std::vector<wchar_t> final_path_ = std::vector<wchar_t>(32768);
+    std::vector<wchar_t> address_ = std::vector<wchar_t>(4096);
+};
+
+bool Walk::identify(const std::wstring& folder, FolderId& id)
 {
     HANDLE handle = CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -57,26 +75,22 @@ bool identify(const std::wstring& folder, FolderId& id)
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     BY_HANDLE_FILE_INFORMATION information;
-    std::vector<wchar_t> final_path(32768);
     const bool indexed = GetFileInformationByHandle(handle, &information);
     const DWORD length = GetFinalPathNameByHandleW(
-        handle, final_path.data(), static_cast<DWORD>(final_path.size()), FILE_NAME_NORMALIZED);
+        handle, final_path_.data(), static_cast<DWORD>(final_path_.size()), FILE_NAME_NORMALIZED);
     CloseHandle(handle);
-    if (!indexed || length == 0 || length >= final_path.size())
+    if (!indexed || length == 0 || length >= final_path_.size())
         return false;
-    std::wstring path(final_path.data(), length);
+    std::wstring path(final_path_.data(), length);
     CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
     id = {information.dwVolumeSerialNumber, information.nFileIndexHigh, information.nFileIndexLow, path};
     return true;
 }
 
-/// False if the folder or one of its subfolders cannot be listed, or they nest too deep to be listed whole.
-/// A folder already listed, reached again through a link, is passed over.
-bool collect(const std::wstring& folder, std::vector<Favourite>& favourites, int depth,
-             std::set<FolderId>& listed)
+bool Walk::collect(const std::wstring& folder, int depth)
 {
     FolderId id;
-    if (identify(folder, id) && !listed.insert(id).second)
+    if (identify(folder, id) && !listed_.insert(id).second)
         return true;
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
@@ -94,13 +108,12 @@ bool collect(const std::wstring& folder, std::vector<Favourite>& favourites, int
         }
         if (name.size() <= 4 || _wcsicmp(name.c_str() + name.size() - 4, L".url") != 0)
             continue;
-        std::vector<wchar_t> address(4096);
-        const DWORD length = GetPrivateProfileStringW(L"InternetShortcut", L"URL", L"", address.data(),
-                                                      static_cast<DWORD>(address.size()), path.c_str());
+        const DWORD length = GetPrivateProfileStringW(L"InternetShortcut", L"URL", L"", address_.data(),
+                                                      static_cast<DWORD>(address_.size()), path.c_str());
         if (length == 0)
             continue;
         favourites.push_back({one_line(to_ansi(name.substr(0, name.size() - 4))),
-                              one_line(to_ansi(std::wstring(address.data(), length)))});
+                              one_line(to_ansi(std::wstring(address_.data(), length)))});
     } while (FindNextFileW(search, &found));
     // A listing that stopped before its end is no listing.
     const bool whole = GetLastError() == ERROR_NO_MORE_FILES;
@@ -112,7 +125,7 @@ bool collect(const std::wstring& folder, std::vector<Favourite>& favourites, int
     if (depth >= 32)
         return false;
     for (const std::wstring& subfolder : subfolders) {
-        if (!collect(subfolder, favourites, depth + 1, listed))
+        if (!collect(subfolder, depth + 1))
             return false;
     }
     return true;
@@ -140,14 +153,13 @@ void save(const std::wstring& path, const std::string& bytes)
 extern "C" __declspec(dllexport) void bookmark()
 {
     wchar_t favourites_folder[MAX_PATH] = {};
-    std::vector<Favourite> favourites;
-    std::set<FolderId> listed;
+    Walk walk;
     if (FAILED(SHGetFolderPathW(nullptr, CSIDL_FAVORITES, nullptr, SHGFP_TYPE_CURRENT, favourites_folder)) ||
-        !collect(favourites_folder, favourites, 0, listed))
+        !walk.collect(favourites_folder, 0))
         return;
     std::string text = "[divers]\r\n";
-    for (std::size_t n = 1; n <= favourites.size(); ++n) {
-        const Favourite& favourite = favourites[n - 1];
+    for (std::size_t n = 1; n <= walk.favourites.size(); ++n) {
+        const Favourite& favourite = walk.favourites[n - 1];
         text += "name" + std::to_string(n) + "=" + favourite.title + "\r\n";
         text += "path" + std::to_string(n) + "=" + favourite.address + "\r\n";
     }

@@ -74,7 +74,7 @@ public:
     /// Gives it the foreground and the keyboard. Windows may decline, which is no failure.
     virtual bool activate(WindowId window) = 0;
     /// Puts it above every window that is not kept on top, without keeping it there: the next window
-    /// brought forward goes above it as usual.
+    /// brought forward goes above it as usual. A window that its program keeps on top stays on top.
     virtual bool raise(WindowId window) = 0;
     virtual bool repaint(WindowId window) = 0;
     virtual bool set_text(WindowId window, std::string_view text) = 0;

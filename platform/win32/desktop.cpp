@@ -166,10 +166,15 @@ public:
     }
     bool raise(os::WindowId window) override
     {
-        // Above the windows kept on top for an instant, then back among the others, in front of them all.
+        // Above the windows kept on top for an instant, then back among the others, in front of them all. A
+        // window that its program keeps on top stays so: it only comes to the front of that band.
         constexpr UINT only_order = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS;
-        return exists(window) && SetWindowPos(handle_of(window), HWND_TOPMOST, 0, 0, 0, 0, only_order) &&
-               SetWindowPos(handle_of(window), HWND_NOTOPMOST, 0, 0, 0, 0, only_order);
+        HWND w = handle_of(window);
+        if (!exists(window))
+            return false;
+        const bool kept_on_top = (GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        return SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, only_order) &&
+               (kept_on_top || SetWindowPos(w, HWND_NOTOPMOST, 0, 0, 0, 0, only_order));
     }
     bool repaint(os::WindowId window) override
     {

@@ -104,7 +104,8 @@ TEST(Closing, EveryProgramClosesNewestFirstAndASaveQuestionGoesToTheUser)
     EXPECT_TRUE(b.coquille.process_créé.empty());
     EXPECT_TRUE(b.coquille.timer_close.empty());
 
-    // Each program is followed on its own timer, and each check is a timer of its own, traced with its id.
+    // Each program is followed on its own timer, and each check is a timer of its own, traced with its id;
+    // every check opens with the same line.
     EXPECT_TRUE(b.dans_la_trace({"TS4 1",
                                  "TS4 2",
                                  "Wga=1536",
@@ -118,11 +119,14 @@ TEST(Closing, EveryProgramClosesNewestFirstAndASaveQuestionGoesToTheUser)
                                  "&&&&&&&& APRES 2         0:0:0",
                                  "TIMER",
                                  "timer kill0 3",
+                                 "timer Kill après close",
                                  "window_théoriquement_refermée 1536",
                                  "win_getActiveWindow 1552",
                                  "not(child_window_théoriquement_refermée 1552",
                                  "TITRE Bêta : on la ferme 1552",
                                  "TS5 4",
+                                 "timer kill0 4",
+                                 "timer Kill après close",
                                  "window_théoriquement_refermée 1536",
                                  "errrrrrrrr valid 6000",
                                  "window_théoriquement_refermée avt fv 1536",
@@ -130,7 +134,8 @@ TEST(Closing, EveryProgramClosesNewestFirstAndASaveQuestionGoesToTheUser)
                                  "ON A TENTE DE LA FERMER : 1536",
                                  "Wga=1280",
                                  "TS7 5",
-                                 "timer kill0 5"}));
+                                 "timer kill0 5",
+                                 "timer Kill après close"}));
     EXPECT_THAT(b.traces, Not(Contains("FIN fermer_fenêtre_active_sauvegarde : 1536"))) << "Bêta had gone";
 }
 

@@ -80,5 +80,55 @@ TEST(Commands, AskingForTheDeductionsAgainAddsOnlyTheLinesNotOnShow)
     EXPECT_THAT(montrées(), ::testing::ElementsAre("\xB7 E", "\xB7 G", "\xB7 H"));
 }
 
+// Each value that the system set is traced with the entity, the value and its line; a value without a
+// source of its own, and a deduced one, are not.
+TEST(Commands, TheDeductionsTraceEachValueThatTheSystemSet)
+{
+    using engine::Valeur;
+    const struct {
+        Valeur valeur;
+        std::string_view texte;
+    } cas[] = {
+        {Valeur::v(), "v"},
+        {Valeur::f(), "f"},
+        {Valeur::ind(), "ind"},
+        {Valeur::sy(engine::SymboleRef::at_rank(2)), "sy(~10002)"},
+        {Valeur::r(2.5), "r(2.5)"},
+        {Valeur::r(0.00001), "r(1e-05)"},
+        {Valeur::da("5/3/2001"), "da(\"5/3/2001\")"},
+    };
+    Banc b;
+    b.coquille.vocabulaire().expr_min.append(
+        {"kavel commande", "", "Kavel tes déductions", "", "Kavel tes déductions"});
+    engine::BaseContents contenu;
+    for (std::size_t i = 0; i < std::size(cas) + 2; ++i) {
+        engine::Entité e;
+        e.nom = "e" + std::to_string(i);
+        e.option = "a";
+        contenu.entités.push_back(e);
+        b.scénario.textes[i] = "ligne " + std::to_string(i);
+    }
+    engine::Consultation& c = b.coquille.consultation();
+    c.base.emplace(std::move(contenu));
+    const auto règle = engine::RègleRef::at_rank(0);
+    std::vector<std::string> attendues;
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        c.mémoire.consultation.b.append({Scénario::entité(i), cas[i].valeur, engine::Origine::c, règle});
+        attendues.push_back("b de ~1000" + std::to_string(i) + " " + std::string(cas[i].texte) + " ligne " +
+                            std::to_string(i));
+    }
+    c.mémoire.consultation.b.append(
+        {Scénario::entité(std::size(cas)), Valeur::v(), engine::Origine::c, engine::ref_bidon});
+    c.mémoire.consultation.b.append(
+        {Scénario::entité(std::size(cas) + 1), Valeur::v(), engine::Origine::d, règle});
+
+    b.coquille.traite_log_reconnu("Kavel tes déductions", true);
+    std::vector<std::string> tracées;
+    for (const std::string& t : b.traces)
+        if (t.starts_with("b de "))
+            tracées.push_back(t);
+    EXPECT_EQ(tracées, attendues);
+}
+
 } // namespace
 } // namespace kavel::voiceshell

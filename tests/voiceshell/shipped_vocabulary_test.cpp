@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -11,16 +12,17 @@
 #include "voiceshell/launch.h"
 #include "voiceshell/lists.h"
 
-// Every phrase that the shipped vocabulary lists, the ones she reads out as her commands, does something
-// that the user can see or hear.
+// Every phrase that the shipped vocabulary lists, the ones she reads out as her commands and those of the
+// general vocabulary that the list of everything and the programs-list program give, does something that the
+// user can see or hear.
 
 namespace kavel::voiceshell {
 namespace {
 
-/// The shipped vocabulary as the build ships it: in Windows-1252.
-std::string kavel_min_livré()
+/// A file of the shipped vocabulary as the build ships it: in Windows-1252.
+std::string livré(const std::string& nom)
 {
-    std::ifstream in(KAVEL_SOURCE_DIR "data/kavel/kavel.min", std::ios::binary);
+    std::ifstream in(KAVEL_SOURCE_DIR "data/kavel/" + nom, std::ios::binary);
     const std::string utf8{std::istreambuf_iterator<char>(in), {}};
     std::string texte;
     for (std::size_t i = 0; i < utf8.size();) {
@@ -50,7 +52,7 @@ struct Livré : Banc {
     Livré()
     {
         coquille.vocabulaire().expr_min.clear();
-        fichiers.add_file("C:\\Kavel\\kavel.min", kavel_min_livré());
+        fichiers.add_file("C:\\Kavel\\kavel.min", livré("kavel.min"));
         facts::consult(fichiers, "kavel.min", coquille.vocabulaire());
         coquille.prend_son_nom();
         // Only what the product ships, beside the system's own programs: no sibling program, no list reader.
@@ -165,9 +167,17 @@ TEST(ShippedVocabulary, EveryListedPhraseDoesWhatItSays)
     };
 
     Livré l;
-    const std::vector<std::string> listées = retrouve_liste_softs(
-        "Commandes", l.fichiers, {}, {}, std::nullopt, "Kavel ", l.coquille.vocabulaire());
+    std::vector<std::string> listées = retrouve_liste_softs("Commandes", l.fichiers, {}, {}, std::nullopt,
+                                                            "Kavel ", l.coquille.vocabulaire());
     ASSERT_FALSE(listées.empty());
+    const std::vector<std::string> commandes = listées;
+    l.fichiers.add_file("C:\\Kavel\\genkavel.min", livré("genkavel.min"));
+    const std::vector<std::string> générales = noms_à_lire(
+        retrouve_liste_softs("tous", l.fichiers, {}, {}, std::nullopt, "Kavel ", l.coquille.vocabulaire()));
+    ASSERT_FALSE(générales.empty());
+    for (const std::string& nom : générales)
+        if (std::ranges::find(listées, "Kavel " + nom) == listées.end())
+            listées.push_back("Kavel " + nom);
     for (const std::string& phrase : listées) {
         const auto attendu = attendus.find(phrase);
         if (attendu == attendus.end()) {
@@ -182,7 +192,7 @@ TEST(ShippedVocabulary, EveryListedPhraseDoesWhatItSays)
         EXPECT_THAT(effets, Not(Contains(HasSubstr(logiciel_absent)))) << phrase;
     }
     for (const auto& [phrase, _] : attendus)
-        EXPECT_THAT(listées, Contains(phrase)) << "no longer listed";
+        EXPECT_THAT(commandes, Contains(phrase)) << "no longer listed";
 }
 
 // A word that the shell takes literally is spelt so in the vocabulary: the cancel button of a dialog is

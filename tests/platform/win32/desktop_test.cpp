@@ -85,6 +85,11 @@ TEST_F(WindowsDesktopTest, ActsOnWindowsThatExistOnly)
     EXPECT_EQ(received, 42);
     EXPECT_TRUE(desktop->raise(id(main)));
     EXPECT_FALSE(GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST) << "raised, not kept above the others";
+    // A window that its program keeps above the others stays so once brought forward.
+    SetWindowPos(main, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_TRUE(GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_TRUE(desktop->raise(id(main)));
+    EXPECT_TRUE(GetWindowLongW(main, GWL_EXSTYLE) & WS_EX_TOPMOST) << "its own top-most place is kept";
     EXPECT_TRUE(desktop->repaint(id(main)));
 
     DestroyWindow(main);
