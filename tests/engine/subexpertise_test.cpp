@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 // A base calls a second, which calls a third; each return comes back to its caller as it was at the call.
 
 namespace kavel::testing {
@@ -167,7 +169,8 @@ proposition("fin B ?")
         {"",
          {"OUI", "#"},
          "? M1 ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n= après\n.\n> #\n# m1=v\n# après=v\n# fin=v\n"},
-        // Inside a sub-expertise: the return is made, and what the called base concluded after it stays held.
+        // Inside a sub-expertise: the return is made, and what the called base concluded after it goes with
+        // the called base.
         {"milieu2",
          {"OUI", "OUI", "#"},
          "? M1 ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n? B1 ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n.\n> #\n# m1=v\n# "
@@ -187,7 +190,48 @@ proposition("fin ?")
 )");
         EXPECT_EQ(transcription(k.réponses), k.attendu) << k.appelé;
         EXPECT_TRUE(c().appelants.empty()) << k.appelé;
+        EXPECT_TRUE(c().mémoire.réserve.maj_base_réserve.empty()) << k.appelé;
     }
+}
+
+/// How many times the window output announces a call of `nom`.
+std::size_t appels_de(const std::vector<std::string>& sortie, std::string_view nom)
+{
+    return static_cast<std::size_t>(std::ranges::count(sortie, "Appel de " + std::string(nom)));
+}
+
+TEST_F(SubExpertise, ABaseCalledAgainAfterGoingBackAsksAgainAndReturns)
+{
+    // The called base concludes its goal after asking to return: none of that is kept for its next call.
+    files.add_file("C:\\Kavel\\sous.kv", base_file(R"(
+entité("H","b","i",[])
+entité("S","b","d",[contrainte(d(ind))])
+entité("T","b","a",[])
+règle("rS",[vr("S")],[vr("T"),rs("")])
+règle("rS2",[fo("S")],[rs("")])
+proposition("H ?")
+règle("rH",[c("S")],[vr("H")])
+)"));
+    démarre(R"(
+entité("G","b","i",[])
+entité("B","b","d",[contrainte(d(ind))])
+entité("D","b","d",[contrainte(d(ind))])
+règle("rB",[vr("B")],[as("sous")])
+règle("rG",[c("B"),c("D")],[vr("G")])
+proposition("G ?")
+)");
+    EXPECT_EQ(transcription({"OUI", "OUI", "<", "OUI", "OUI", "OUI", "#"}),
+              "? Est-ce que B ? [OUI|NON]\n"
+              "> OUI\n? Est-ce que S ? [OUI|NON]\n"
+              "> OUI\n= T\n? Est-ce que D ? [OUI|NON]\n"
+              "> <\n? Est-ce que B ? [OUI|NON]\n"
+              "> OUI\n? Est-ce que S ? [OUI|NON]\n"
+              "> OUI\n= T\n? Est-ce que D ? [OUI|NON]\n"
+              "> OUI\n.\n"
+              "> #\n# B=v\n# D=v\n# G=v\n");
+    EXPECT_EQ(appels_de(session.sortie, "SOUS"), 2U);
+    EXPECT_TRUE(c().appelants.empty());
+    EXPECT_TRUE(c().mémoire.réserve.maj_base_réserve.empty());
 }
 
 /// A base that asks "nom ?", concludes "fini nom" from a yes, then `à_la_fin`; at its start it concludes
