@@ -234,6 +234,68 @@ proposition("G ?")
     EXPECT_TRUE(c().mémoire.réserve.maj_base_réserve.empty());
 }
 
+TEST_F(SubExpertise, ARuleWhoseFileChangesAnAnswerFiresOnceAndItsCallIsMadeOnce)
+{
+    files.add_file("C:\\Kavel\\kv.trd", std::string(messages_de_test) + std::string(messages_de_révision));
+    files.add_file("C:\\Kavel\\deux.txt", "A = \"deux\"\r\n");
+    files.add_file("C:\\Kavel\\sous.kv", base_file(R"(
+entité("H","b","i",[])
+entité("S","b","d",[contrainte(d(ind))])
+entité("T","b","a",[])
+règle("rS",[vr("S")],[vr("T"),vr("H"),rs("")])
+proposition("H ?")
+)"));
+    struct Cas {
+        std::string_view nom;
+        std::string_view règles;
+        std::string_view fin;
+    };
+    // What the caller concludes while the call waits comes after the return.
+    const Cas cas[] = {
+        // The rule opens a document, asks for the call, then reads the file.
+        {"asked by the rule", R"(règle("rA2",[é("A",sy("deux"))],[vr("Y")])
+règle("rC",[vr("C")],[proc(" \"ouverturefichier doc.txt",[],[]),as("sous"),red("deux.txt"),vr("Z")]))",
+         "> OUI\n? Est-ce que S ? [OUI|NON]\n> OUI\n= T\n= Z\n= Y\n.\n"},
+        // The change that the file makes leads to the call.
+        {"asked by the change", R"(règle("rA2",[é("A",sy("deux"))],[vr("Y"),as("sous")])
+règle("rC",[vr("C")],[proc(" \"ouverturefichier doc.txt",[],[]),red("deux.txt"),vr("Z")]))",
+         "> OUI\n= Y\n? Est-ce que S ? [OUI|NON]\n> OUI\n= T\n= Z\n.\n"},
+    };
+    for (const Cas& k : cas) {
+        shell.opened.clear();
+        démarre(R"(
+fait(redirection_contradictoire_non_expliquée)
+entité("G","b","i",[])
+entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("X","b","a",[])
+entité("Y","b","a",[])
+entité("Z","b","a",[])
+règle("rG",[c("A"),vr("B"),vr("C")],[vr("G")])
+règle("rA1",[é("A",sy("un"))],[vr("X")])
+règle("rB",[vr("B")],[vr("X")])
+)" + std::string(k.règles) +
+                R"(
+proposition("G ?")
+)");
+        const std::size_t début = session.sortie.size();
+        const std::string t = transcription({"un", "OUI", "OUI", "OUI"});
+        const std::vector<std::string> sortie(session.sortie.begin() + static_cast<std::ptrdiff_t>(début),
+                                              session.sortie.end());
+        EXPECT_EQ(appels_de(sortie, "SOUS"), 1U) << k.nom << "\n" << t;
+        EXPECT_EQ(std::ranges::count(sortie, "  A=deux"), 1) << k.nom;
+        EXPECT_EQ(shell.opened.size(), 1U) << k.nom << ": the rule that read the file fired once";
+        EXPECT_THAT(t, ::testing::EndsWith(std::string(k.fin))) << k.nom << "\n" << t;
+        std::vector<std::string> connues = session.valeurs_connues();
+        std::ranges::sort(connues);
+        EXPECT_EQ(connues, (std::vector<std::string>{"# A=deux", "# B=v", "# C=v", "# G=v", "# X=v", "# Y=v",
+                                                     "# Z=v"}))
+            << k.nom;
+        EXPECT_EQ(c().mémoire.assistant.la_base_courante->nom, "test") << k.nom;
+    }
+}
+
 /// A base that asks "nom ?", concludes "fini nom" from a yes, then `à_la_fin`; at its start it concludes
 /// `au_départ`, if any.
 std::string base_qui_demande(std::string_view nom, std::string_view au_départ, std::string_view à_la_fin)
