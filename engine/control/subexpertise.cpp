@@ -160,6 +160,11 @@ bool retour_expertise(Consultation& c, const std::string& nom)
     if (!appelantes.retract_first([&](const Nommé& n) { return n.nom == nom; }) &&
         appelantes.first_id() != appelantes.none)
         appelantes.retract(appelantes.first_id());
+    // What the returning base concluded after asking to return goes with its working memory: a later call
+    // of that base starts afresh, and asks again what the user may since have answered otherwise.
+    if (const auto& courante = c.mémoire.assistant.la_base_courante)
+        c.mémoire.réserve.maj_base_réserve.retract_all(
+            [&](const MiseÀJourRéservée& m) { return m.base == courante->nom; });
     run_fermeture(c);
     rétablit_l_appelant(c);
     auto& mc = c.mémoire.consultation;

@@ -1,3 +1,4 @@
+#include "engine/control/subexpertise.h"
 #include "engine/engine.h"
 #include "engine/inference/inference.h"
 #include "engine/memory/lookups.h"
@@ -125,6 +126,11 @@ bool déclenche_modifications(Consultation& c)
     if (!c.base)
         return false;
     restitue_les_roravezues(c);
+    // A call or a return is left to the step under way, which carries it out next. Changes read from a file
+    // that a conclusion names are applied while their rule fires: switching bases under it would leave the
+    // rule unfired in its base, to fire again once that base comes back.
+    if (appel_ou_retour_en_attente(c))
+        return true;
     return interprète_cr(c);
 }
 

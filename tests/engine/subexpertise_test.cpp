@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 // A base calls a second, which calls a third; each return comes back to its caller as it was at the call.
 
 namespace kavel::testing {
@@ -167,7 +169,8 @@ proposition("fin B ?")
         {"",
          {"OUI", "#"},
          "? M1 ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n= après\n.\n> #\n# m1=v\n# après=v\n# fin=v\n"},
-        // Inside a sub-expertise: the return is made, and what the called base concluded after it stays held.
+        // Inside a sub-expertise: the return is made, and what the called base concluded after it goes with
+        // the called base.
         {"milieu2",
          {"OUI", "OUI", "#"},
          "? M1 ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n? B1 ? [OUI|NON|JE NE SAIS PAS]\n> OUI\n.\n> #\n# m1=v\n# "
@@ -187,6 +190,109 @@ proposition("fin ?")
 )");
         EXPECT_EQ(transcription(k.réponses), k.attendu) << k.appelé;
         EXPECT_TRUE(c().appelants.empty()) << k.appelé;
+        EXPECT_TRUE(c().mémoire.réserve.maj_base_réserve.empty()) << k.appelé;
+    }
+}
+
+/// How many times the window output announces a call of `nom`.
+std::size_t appels_de(const std::vector<std::string>& sortie, std::string_view nom)
+{
+    return static_cast<std::size_t>(std::ranges::count(sortie, "Appel de " + std::string(nom)));
+}
+
+TEST_F(SubExpertise, ABaseCalledAgainAfterGoingBackAsksAgainAndReturns)
+{
+    // The called base concludes its goal after asking to return: none of that is kept for its next call.
+    files.add_file("C:\\Kavel\\sous.kv", base_file(R"(
+entité("H","b","i",[])
+entité("S","b","d",[contrainte(d(ind))])
+entité("T","b","a",[])
+règle("rS",[vr("S")],[vr("T"),rs("")])
+règle("rS2",[fo("S")],[rs("")])
+proposition("H ?")
+règle("rH",[c("S")],[vr("H")])
+)"));
+    démarre(R"(
+entité("G","b","i",[])
+entité("B","b","d",[contrainte(d(ind))])
+entité("D","b","d",[contrainte(d(ind))])
+règle("rB",[vr("B")],[as("sous")])
+règle("rG",[c("B"),c("D")],[vr("G")])
+proposition("G ?")
+)");
+    EXPECT_EQ(transcription({"OUI", "OUI", "<", "OUI", "OUI", "OUI", "#"}),
+              "? Est-ce que B ? [OUI|NON]\n"
+              "> OUI\n? Est-ce que S ? [OUI|NON]\n"
+              "> OUI\n= T\n? Est-ce que D ? [OUI|NON]\n"
+              "> <\n? Est-ce que B ? [OUI|NON]\n"
+              "> OUI\n? Est-ce que S ? [OUI|NON]\n"
+              "> OUI\n= T\n? Est-ce que D ? [OUI|NON]\n"
+              "> OUI\n.\n"
+              "> #\n# B=v\n# D=v\n# G=v\n");
+    EXPECT_EQ(appels_de(session.sortie, "SOUS"), 2U);
+    EXPECT_TRUE(c().appelants.empty());
+    EXPECT_TRUE(c().mémoire.réserve.maj_base_réserve.empty());
+}
+
+TEST_F(SubExpertise, ARuleWhoseFileChangesAnAnswerFiresOnceAndItsCallIsMadeOnce)
+{
+    files.add_file("C:\\Kavel\\kv.trd", std::string(messages_de_test) + std::string(messages_de_révision));
+    files.add_file("C:\\Kavel\\deux.txt", "A = \"deux\"\r\n");
+    files.add_file("C:\\Kavel\\sous.kv", base_file(R"(
+entité("H","b","i",[])
+entité("S","b","d",[contrainte(d(ind))])
+entité("T","b","a",[])
+règle("rS",[vr("S")],[vr("T"),vr("H"),rs("")])
+proposition("H ?")
+)"));
+    struct Cas {
+        std::string_view nom;
+        std::string_view règles;
+        std::string_view fin;
+    };
+    // What the caller concludes while the call waits comes after the return.
+    const Cas cas[] = {
+        // The rule opens a document, asks for the call, then reads the file.
+        {"asked by the rule", R"(règle("rA2",[é("A",sy("deux"))],[vr("Y")])
+règle("rC",[vr("C")],[proc(" \"ouverturefichier doc.txt",[],[]),as("sous"),red("deux.txt"),vr("Z")]))",
+         "> OUI\n? Est-ce que S ? [OUI|NON]\n> OUI\n= T\n= Z\n= Y\n.\n"},
+        // The change that the file makes leads to the call.
+        {"asked by the change", R"(règle("rA2",[é("A",sy("deux"))],[vr("Y"),as("sous")])
+règle("rC",[vr("C")],[proc(" \"ouverturefichier doc.txt",[],[]),red("deux.txt"),vr("Z")]))",
+         "> OUI\n= Y\n? Est-ce que S ? [OUI|NON]\n> OUI\n= T\n= Z\n.\n"},
+    };
+    for (const Cas& k : cas) {
+        shell.opened.clear();
+        démarre(R"(
+fait(redirection_contradictoire_non_expliquée)
+entité("G","b","i",[])
+entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("X","b","a",[])
+entité("Y","b","a",[])
+entité("Z","b","a",[])
+règle("rG",[c("A"),vr("B"),vr("C")],[vr("G")])
+règle("rA1",[é("A",sy("un"))],[vr("X")])
+règle("rB",[vr("B")],[vr("X")])
+)" + std::string(k.règles) +
+                R"(
+proposition("G ?")
+)");
+        const std::size_t début = session.sortie.size();
+        const std::string t = transcription({"un", "OUI", "OUI", "OUI"});
+        const std::vector<std::string> sortie(session.sortie.begin() + static_cast<std::ptrdiff_t>(début),
+                                              session.sortie.end());
+        EXPECT_EQ(appels_de(sortie, "SOUS"), 1U) << k.nom << "\n" << t;
+        EXPECT_EQ(std::ranges::count(sortie, "  A=deux"), 1) << k.nom;
+        EXPECT_EQ(shell.opened.size(), 1U) << k.nom << ": the rule that read the file fired once";
+        EXPECT_THAT(t, ::testing::EndsWith(std::string(k.fin))) << k.nom << "\n" << t;
+        std::vector<std::string> connues = session.valeurs_connues();
+        std::ranges::sort(connues);
+        EXPECT_EQ(connues, (std::vector<std::string>{"# A=deux", "# B=v", "# C=v", "# G=v", "# X=v", "# Y=v",
+                                                     "# Z=v"}))
+            << k.nom;
+        EXPECT_EQ(c().mémoire.assistant.la_base_courante->nom, "test") << k.nom;
     }
 }
 
