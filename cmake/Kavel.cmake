@@ -80,9 +80,10 @@ function(kavel_use_googletest)
 endfunction()
 
 # kavel_test(NAME USES lib...): one test binary of every *_test.cpp in the calling folder (or DIR).
-# It builds and runs alone; natively it runs under the sanitizers, on Windows under Wine.
+# It builds and runs alone; natively it runs under the sanitizers, on Windows under Wine. TIMEOUT, in
+# seconds, makes a run that goes on longer fail instead of holding up the others.
 function(kavel_test name)
-    cmake_parse_arguments(T "" "DIR" "USES;SOURCES" ${ARGN})
+    cmake_parse_arguments(T "" "DIR;TIMEOUT" "USES;SOURCES" ${ARGN})
     if(NOT T_DIR)
         set(T_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
@@ -109,5 +110,8 @@ function(kavel_test name)
         add_test(NAME ${name} COMMAND ${name})
     endif()
     set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    if(T_TIMEOUT)
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+    endif()
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/Shipping.cmake)

@@ -5,6 +5,7 @@
 #include "platform/os/files.h"
 #include "platform/os/processes.h"
 #include "platform/os/shell.h"
+#include "platform/text/runtime_error.h"
 
 #include <optional>
 #include <string>
@@ -90,6 +91,9 @@ public:
     virtual void note(std::string_view titre, std::string_view texte) = 0;
     /// Tells the user that the reasoning met a contradiction; returns when the note is closed.
     virtual void note_contradiction() = 0;
+    /// Reports a runtime error that the engine stopped at and went on from, as one that escaped would be
+    /// reported; returns when the user has seen it.
+    virtual void erreur(const RuntimeError& erreur) = 0;
 
     /// Puts the question of `question_posée` to the user. The answer comes back later, through `insère_base`.
     virtual void pose_question(GenreQuestion genre, bool sans_indéterminé) = 0;

@@ -34,6 +34,8 @@ public:
     virtual void repeint() = 0;
     virtual void titre(std::string_view texte) = 0;
     virtual void note(std::string_view titre, std::string_view texte) = 0;
+    /// Reports a runtime error that the shell went on from, as the program reports those that escape.
+    virtual void erreur(const RuntimeError& erreur) = 0;
     virtual engine::RéponsesDuDialogue dialogue_procédure(const engine::DialogueProcédure& dialogue) = 0;
     virtual os::WindowId fenêtre() = 0;
     /// Starts a program whose end comes back to the shell; nothing when it cannot start.
@@ -318,6 +320,7 @@ public:
     void commentaire(std::string_view texte) override;
     void note(std::string_view titre, std::string_view texte) override { m_écran.note(titre, texte); }
     void note_contradiction() override;
+    void erreur(const RuntimeError& erreur) override { m_écran.erreur(erreur); }
     /// The why-chain kept with the question becomes the current one.
     void pourquoi_wnd();
     /// Menu item 401 opens the engine's help file; false for any other item or when it cannot be opened.

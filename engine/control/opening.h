@@ -10,8 +10,10 @@ namespace kavel::engine {
 
 /// Opens `chemin` + ".kv" as the working copy; false when there is no such file.
 bool run_ouverture(Consultation& c, const std::string& chemin);
-/// Opens the base of `chemin` + ".kv", already read, as the working copy.
-void ouvre_base(Consultation& c, const std::string& chemin, BaseContents contenu);
+/// Reads the base file `chemin` + ".kv", which must exist; a damaged file is a runtime error.
+BaseContents lit_base(Consultation& c, const std::string& chemin);
+/// Opens a base, already read, as the working copy.
+void ouvre_base(Consultation& c, BaseContents contenu);
 /// The saved facts of the open base, its voice phrases and the dummy reference.
 void lire_sauvegarde(Consultation& c);
 /// The date and time entities; inside a sub-expertise, the line that names the base called, `nom`.

@@ -25,17 +25,21 @@ std::string fichier_répertoire_exe(const Consultation& c, const std::string& no
 
 bool run_ouverture(Consultation& c, const std::string& chemin)
 {
-    const std::string fichier = chemin + ".kv";
-    auto& fichiers = c.hôte.fichiers();
-    if (!fichiers.is_file(fichier))
+    if (!c.hôte.fichiers().is_file(chemin + ".kv"))
         return false;
-    ouvre_base(c, chemin, decode_base(fichiers.read(fichier), fichier));
+    ouvre_base(c, lit_base(c, chemin));
     return true;
 }
 
-void ouvre_base(Consultation& c, const std::string& chemin, BaseContents contenu)
+BaseContents lit_base(Consultation& c, const std::string& chemin)
 {
-    c.hôte.trace("ok existfile " + chemin + ".kv");
+    const std::string fichier = chemin + ".kv";
+    c.hôte.trace("ok existfile " + fichier);
+    return decode_base(c.hôte.fichiers().read(fichier), fichier);
+}
+
+void ouvre_base(Consultation& c, BaseContents contenu)
+{
     c.base.emplace(std::move(contenu));
     ++c.génération;
     c.mémoire.consultation.dbo_ouvert.asserte();

@@ -68,6 +68,18 @@ void appel_manqué(Consultation& c)
         déclenche_conclusions(c, ref_bidon, {Valeur::as(différé->nom)});
 }
 
+/// A call refused for an error in the called base: the error is reported, then the call goes as one that
+/// cannot be made. Should the user start another consultation meanwhile, the step ends there.
+bool appel_refusé(Consultation& c, const RuntimeError& erreur)
+{
+    const auto génération = c.génération;
+    c.hôte.erreur(erreur);
+    if (!même_base(c, génération))
+        return true;
+    appel_manqué(c);
+    return false;
+}
+
 /// Puts back the caller that the last call put aside, as it was at the call.
 void rétablit_l_appelant(Consultation& c)
 {
@@ -115,13 +127,13 @@ bool appel_expertise(Consultation& c, const std::string& nom)
         return false;
     }
     appels_imbriqués.vérifie(c.appelants.size());
-    // A damaged base is refused before the caller is put aside: the caller's consultation goes on.
+    // A damaged base is refused before the caller is put aside: once the error is reported, the call is
+    // one that cannot be made and the caller's consultation goes on.
     std::optional<BaseContents> appelée;
     try {
-        appelée = decode_base(c.hôte.fichiers().read(chemin + ".kv"), chemin + ".kv");
-    } catch (const RuntimeError&) {
-        appel_manqué(c);
-        throw;
+        appelée = lit_base(c, chemin);
+    } catch (const RuntimeError& erreur) {
+        return appel_refusé(c, erreur);
     }
     c.mémoire.réserve.expertise_appelante.prepend({fichier_de(appelante.chemin)});
     const std::optional<std::string> nom_du_se = c.mémoire.consultation.nom_du_se;
@@ -131,16 +143,15 @@ bool appel_expertise(Consultation& c, const std::string& nom)
     ++c.génération;
     c.mémoire.consultation = FaitsConsultation{};
     c.mémoire.consultation.nom_du_se = " " + nom;
-    ouvre_base(c, chemin, std::move(*appelée));
+    ouvre_base(c, std::move(*appelée));
     // Saved facts that the called base cannot keep are reported under its name; the caller goes on.
     c.mémoire.assistant.la_base_courante = BaseCourante{nom, chemin};
     try {
         lire_sauvegarde(c);
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& erreur) {
         c.mémoire.réserve.expertise_appelante.retract(c.mémoire.réserve.expertise_appelante.first_id());
         rétablit_l_appelant(c);
-        appel_manqué(c);
-        throw;
+        return appel_refusé(c, erreur);
     }
     c.mémoire.consultation.on_est_dans_la_sous_expertise.asserte();
     nuba1_début(c, nom);

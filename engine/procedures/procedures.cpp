@@ -313,9 +313,17 @@ bool déclenche_conclusions1_proc(Consultation& c, RègleRef r, const Procédure
     if (p.paramètres.empty() && text::upper(premier_mot(nom)) != "VISU" && !nom.starts_with('#') &&
         mc.procédure_déclenchée_une_fois.first([&](const Nommé& n) { return n.nom == nom; }) != nullptr)
         return true;
-    if (majuscule.starts_with(pont) && majuscule.ends_with('}') && majuscule.size() > pont.size() &&
-        commande_du_pont(c, r, p, majuscule.substr(pont.size(), majuscule.size() - pont.size() - 1)))
-        return true;
+    c.hôte.trace("Proced0=" + nom);
+    if (majuscule.starts_with(pont)) {
+        const std::string après_le_pont = majuscule.substr(pont.size());
+        c.hôte.trace("Proced1=" + après_le_pont);
+        if (après_le_pont.ends_with('}')) {
+            const std::string mot = après_le_pont.substr(0, après_le_pont.size() - 1);
+            c.hôte.trace("Proced2=" + mot);
+            if (commande_du_pont(c, r, p, mot))
+                return true;
+        }
+    }
     procédure_externe(c, r, p);
     return true;
 }

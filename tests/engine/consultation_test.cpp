@@ -50,6 +50,13 @@ TEST_F(Transcript, AnAnswerThatIsNotOfferedIsRefused)
               "? Est-ce qu'il pleut ? [OUI|NON|JE NE SAIS PAS]\n> PEUT-ÊTRE\n?? PEUT-ÊTRE\n");
 }
 
+TEST_F(Transcript, TheBaseFileIsNamedInTheTraceBeforeItIsRead)
+{
+    files.add_file("C:\\Kavel\\test.kv", "ceci n'est pas une base");
+    EXPECT_THROW(session.démarre("C:\\Kavel", "test", "C:\\Kavel\\test"), RuntimeError);
+    EXPECT_NE(std::ranges::find(session.traces, "ok existfile C:\\Kavel\\test.kv"), session.traces.end());
+}
+
 /// A base whose saved facts are `faits`, after those that its source gives.
 std::string base_avec_faits(const std::vector<std::string>& faits)
 {

@@ -14,7 +14,18 @@ namespace {
 
 using engine::Valeur;
 
-using Procedures = Consultation;
+class Procedures : public Consultation {
+protected:
+    /// The developer's trace lines of the procedures tried.
+    std::vector<std::string> traces_des_procédures() const
+    {
+        std::vector<std::string> lignes;
+        for (const std::string& ligne : session.traces)
+            if (ligne.starts_with("Proced") || ligne.starts_with("déclenche_conclusions1_proc"))
+                lignes.push_back(ligne);
+        return lignes;
+    }
+};
 
 constexpr std::string_view base_procédures = R"(
 entité("go","b","d",[])
@@ -34,6 +45,7 @@ TEST_F(Procedures, AnOutsideProcedureWritesItsParametersAndReadsItsResults)
     EXPECT_EQ(files.read("C:\\Kavel\\param.don"), "texte\r\nrouge\r\nINCONNU\r\n");
     auto connues = session.valeurs_connues();
     EXPECT_EQ(connues, (std::vector<std::string>{"# go=v", "# couleur=rouge", "# taille=3.5", "# fait=v"}));
+    EXPECT_EQ(traces_des_procédures(), (std::vector<std::string>{"Proced0=Calcul"}));
 }
 
 TEST_F(Procedures, ResultsThatAreNoPlainNumberGiveNothingAndUseUpTheirLine)
@@ -224,10 +236,10 @@ proposition("fait ?")
     ASSERT_TRUE(session.répond("OUI"));
     EXPECT_EQ(session.valeurs_connues(),
               (std::vector<std::string>{"# go=v", "# lecteur=D", "# chemin=D:\\D", "# fait=v"}));
-    EXPECT_NE(
-        std::ranges::find(session.traces,
-                          "déclenche_conclusions1_proc_dll_suite  \"PONTNUBA{concat} ## CONCAT#[D,,D]#"),
-        session.traces.end());
+    EXPECT_EQ(traces_des_procédures(),
+              (std::vector<std::string>{"Proced0= \"PONTNUBA{concat}", "Proced1=CONCAT}", "Proced2=CONCAT",
+                                        "déclenche_conclusions1_proc_dll_suite  \"PONTNUBA{concat} ## "
+                                        "CONCAT#[D,,D]#"}));
 }
 
 TEST_F(Procedures, ABridgeCommandWithNoWordAnswersTheEmptyText)

@@ -82,6 +82,27 @@ TEST_F(Reasoning, ARuleThatCopiesAnotherEntitysValueWaitsForIt)
                                              "> OUI\n= F=v2\n= E=v2\n.\n");
 }
 
+TEST_F(Reasoning, ARuleThatGivesTheCopiedValueItselfDoesNotWaitForIt)
+{
+    // The rule's conclusions run in order: F is valued first, then E takes F's new value.
+    const std::pair<std::string, std::string> cas[] = {
+        {R"(é("F",sy("v2")))", "= F=v2\n= E=v2\n"},
+        {R"(proc("Calcul",[],["F"]))", "= F=v1\n= E=v1\n"},
+    };
+    files.add_file("C:\\Kavel\\param.res", "v1\r\n");
+    for (const auto& [valeur, déductions] : cas) {
+        démarre(R"(
+            entité("E","s","a",[valeurs(["v1","v2"])])
+            entité("F","s","a",[valeurs(["v1","v2"])])
+            entité("a","b","d",[question("A ?")])
+            règle("R1",[vr("a")],[)" +
+                valeur + R"(,é("E",y("F"))])
+            proposition("a")
+        )");
+        EXPECT_EQ(transcription({}), déductions + ".\n") << valeur;
+    }
+}
+
 TEST_F(Reasoning, AComparisonWithItsOwnGoalStartsNoEndlessSearch)
 {
     démarre(R"(

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <sstream>
 
 // A base calls a second, which calls a third; each return comes back to its caller as it was at the call.
 
@@ -79,7 +80,7 @@ TEST_F(SubExpertise, ACallToAMissingBaseLeavesTheCallerGoingOn)
                                              "> OUI\n= haut fini\n.\n");
 }
 
-TEST_F(SubExpertise, ADamagedCalledBaseIsAnErrorUnderItsNameThatLeavesTheCallerGoing)
+TEST_F(SubExpertise, ADamagedCalledBaseIsAnErrorUnderItsNameAfterWhichTheCallerAsksOn)
 {
     engine::BaseContents refusée = compiled(R"(entité("f1","b","d",[]))");
     refusée.faits.push_back("tf(1e10,~0)");
@@ -92,22 +93,25 @@ TEST_F(SubExpertise, ADamagedCalledBaseIsAnErrorUnderItsNameThatLeavesTheCallerG
         std::string source(haut);
         source.replace(source.find("milieu"), 6, nom);
         démarre(source);
-        transcription({});
-        try {
-            session.répond("OUI");
-            ADD_FAILURE() << nom << ": no error";
-        } catch (const RuntimeError& erreur) {
-            EXPECT_THAT(erreur.message(), ::testing::HasSubstr(nom + ".kv")) << nom;
-        }
+        std::istringstream suivi(transcription({"OUI", "OUI"}));
+        std::vector<std::string> lignes;
+        for (std::string ligne; std::getline(suivi, ligne);)
+            lignes.push_back(ligne);
+        ASSERT_EQ(lignes.size(), 7u) << nom;
+        EXPECT_EQ(lignes[0], "? Est-ce que h1 ? [OUI|NON|JE NE SAIS PAS]") << nom;
+        EXPECT_THAT(lignes[2], ::testing::StartsWith("error: ")) << nom;
+        EXPECT_THAT(lignes[2], ::testing::HasSubstr(nom + ".kv")) << nom;
+        EXPECT_EQ(lignes[3], "? Est-ce que h2 ? [OUI|NON|JE NE SAIS PAS]") << nom;
+        EXPECT_EQ(lignes[5], "= haut fini") << nom;
+        EXPECT_EQ(lignes[6], ".") << nom;
+        EXPECT_NE(std::ranges::find(session.traces, "ok existfile C:\\Kavel\\" + nom + ".kv"),
+                  session.traces.end())
+            << nom;
         EXPECT_TRUE(c().appelants.empty()) << nom;
         EXPECT_TRUE(c().mémoire.réserve.expertise_appelante.empty()) << nom;
         ASSERT_TRUE(c().base) << nom;
         EXPECT_EQ(c().mémoire.assistant.la_base_courante->nom, "test") << nom;
         EXPECT_FALSE(c().mémoire.consultation.on_est_dans_la_sous_expertise) << nom;
-        engine::interprète_cr(c());
-        EXPECT_EQ(transcription({"OUI"}), "? Est-ce que h2 ? [OUI|NON|JE NE SAIS PAS]\n"
-                                          "> OUI\n= haut fini\n.\n")
-            << nom;
     }
 }
 
@@ -394,12 +398,11 @@ TEST_F(SubExpertise, ARefusedSavedFactOfTheCalledBaseNamesItsFile)
     files.add_file("C:\\Kavel\\fond.kv", engine::encode_base(appelée));
     démarre(haut);
     transcription({"OUI"});
-    try {
-        session.répond("OUI");
-        ADD_FAILURE() << "the called base's saved facts were taken";
-    } catch (const RuntimeError& erreur) {
-        EXPECT_THAT(erreur.message(), ::testing::StartsWith("C:\\Kavel\\fond.kv: ")) << erreur.message();
-    }
+    session.répond("OUI");
+    const std::vector<std::string> lignes = session.étape();
+    ASSERT_FALSE(lignes.empty());
+    EXPECT_THAT(lignes.front(), ::testing::StartsWith("error: C:\\Kavel\\fond.kv: "));
+    EXPECT_EQ(lignes.back(), "? Est-ce que m2 ? [OUI|NON|JE NE SAIS PAS]");
 }
 
 TEST_F(SubExpertise, ABaseThatCallsItselfOrACycleOfBasesStopsWithARuntimeError)

@@ -8,7 +8,8 @@
 #include <fstream>
 #include <iterator>
 
-// Going back in the shell with the real engine: the answers that it takes back belong to the base that runs.
+// The shell with the real engine: the answers that going back takes back belong to the base that runs, and a
+// sub-expertise that cannot be opened leaves the caller asking.
 
 namespace kavel::voiceshell {
 namespace {
@@ -93,6 +94,31 @@ proposition("G ?")
     const engine::Consultation& c = banc.coquille.consultation();
     EXPECT_NE(c.mémoire.consultation.b.first_with(*c.base->entité_nommée("G")), nullptr);
     EXPECT_EQ(banc.écran.dialogues, 1);
+}
+
+TEST(SubExpertiseInTheShell, ADamagedCalledBaseIsReportedAndTheCallerAsksItsNextQuestion)
+{
+    Nuba nuba;
+    Banc banc{&nuba};
+    sur_le_poste(banc, testing::messages_de_test, R"(
+entité("a1","b","d",[contrainte(d(ind))])
+entité("a2","b","d",[contrainte(d(ind))])
+entité("après","b","i",[])
+entité("fin","b","a",[])
+règle("R1",[vr("a1")],[as("B"),vr("après")])
+règle("R2",[vr("après"),vr("a2")],[vr("fin")])
+proposition("fin ?")
+)");
+    banc.fichiers.add_file("C:\\kavel\\B.kv", "damaged");
+    ASSERT_TRUE(banc.coquille.application_sel("C:\\kavel\\kavel"));
+    EXPECT_EQ(banc.question(), "Est-ce qu'a1 ?");
+    ASSERT_TRUE(banc.clique("OUI"));
+    ASSERT_EQ(banc.écran.erreurs.size(), 1u);
+    EXPECT_NE(banc.écran.erreurs[0].find("B.kv"), std::string::npos) << banc.écran.erreurs[0];
+    EXPECT_EQ(banc.question(), "Est-ce qu'a2 ?");
+    ASSERT_TRUE(banc.clique("OUI"));
+    const engine::Consultation& c = banc.coquille.consultation();
+    EXPECT_NE(c.mémoire.consultation.b.first_with(*c.base->entité_nommée("fin")), nullptr);
 }
 
 } // namespace

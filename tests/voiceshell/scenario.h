@@ -131,6 +131,7 @@ public:
         ++dialogues;
         return réponses_du_dialogue;
     }
+    void erreur(const RuntimeError& erreur) override { erreurs.push_back(erreur.message()); }
     os::WindowId fenêtre() override { return static_cast<os::WindowId>(1); }
     std::optional<os::Started> démarre(const os::Command& commande) override
     {
@@ -171,6 +172,8 @@ public:
 
     int repeints = 0;
     std::vector<std::string> titres, notes;
+    /// The messages of the runtime errors reported, in order.
+    std::vector<std::string> erreurs;
 };
 
 /// Lines 16 high and 6 wide per character.

@@ -334,11 +334,22 @@ void Compilateur::dérive()
                 ajoute(prémisse.opérande().entité(), false, prémisse);
         }
         // A conclusion that copies another entity's value waits for that value like a premise: the rule
-        // fires once it is known, and the entity's tests are no premise of the rule.
+        // fires once it is known, and the entity's tests are no premise of the rule. An entity that the
+        // rule values itself is not waited for: only the rule would give it.
+        std::set<EntitéRef> valuées;
+        for (const Valeur& conclusion : r.conclusions) {
+            if (conclusion.is(Forme::vr) || conclusion.is(Forme::fo) || conclusion.is(Forme::é))
+                valuées.insert(conclusion.entité());
+            else if (conclusion.is(Forme::proc))
+                valuées.insert(conclusion.procédure().résultats.begin(),
+                               conclusion.procédure().résultats.end());
+        }
         for (const Valeur& conclusion : r.conclusions) {
             if (!conclusion.is(Forme::é) || !conclusion.opérande().is(Forme::y))
                 continue;
             const EntitéRef e = conclusion.opérande().entité();
+            if (valuées.contains(e))
+                continue;
             if (std::find(p.begin(), p.end(), e) == p.end()) {
                 p.push_back(e);
                 record(e).utilisatrices.push_back(ref);

@@ -44,6 +44,8 @@ public:
     void commentaire(std::string_view texte) override { commentaires.emplace_back(texte); }
     void note(std::string_view titre, std::string_view texte) override;
     void note_contradiction() override;
+    /// Shown among the notes as "error: message"; the consultation goes on.
+    void erreur(const RuntimeError& erreur) override { notes_.push_back("error: " + erreur.message()); }
     void pose_question(engine::GenreQuestion genre, bool sans_indéterminé) override;
     void bulle() override {}
     bool réinitialisation() override { return false; }

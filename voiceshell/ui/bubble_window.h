@@ -33,6 +33,7 @@ public:
     void repeint() override;
     void titre(std::string_view texte) override;
     void note(std::string_view titre, std::string_view texte) override;
+    void erreur(const RuntimeError& erreur) override { m_app.report(ui::program_error(erreur)); }
     engine::RéponsesDuDialogue dialogue_procédure(const engine::DialogueProcédure& dialogue) override;
     os::WindowId fenêtre() override { return m_fenêtre.id(); }
     std::optional<os::Started> démarre(const os::Command& commande) override;
