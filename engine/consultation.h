@@ -48,6 +48,9 @@ struct Consultation {
     /// A restart asked by a conclusion. The walks under way stop at once (the generation changes) and the
     /// program carries it out when they have unwound, so nothing of the old consultation runs on the new one.
     bool réinitialisation_demandée = false;
+    /// While set, premise tests write nothing to the trace: the revision is weighing what still holds, which
+    /// is no step of the reasoning.
+    bool prémisses_sans_trace = false;
 };
 
 /// The open base; throws RuntimeError when none is.

@@ -2,6 +2,7 @@
 
 #include "engine/consultation.h"
 
+#include <optional>
 #include <vector>
 
 // The operations of the inference core that its topics call on each other. Walks over the base's records
@@ -41,6 +42,9 @@ void chainage_avant_pur_redirection(Consultation& c);
 
 // Updates of the known values.
 void maj_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine origine, RègleRef source);
+/// The one value that the differences held for the entity leave, if they exclude every other.
+std::optional<SymboleRef> valeur_par_élimination(const Consultation& c, EntitéRef e);
+/// When the differences leave one possible value, it is deduced by elimination.
 void vérif_différences(Consultation& c, EntitéRef e);
 
 // Conclusions.

@@ -264,8 +264,7 @@ void insère_base(Consultation& c, EntitéRef e, const Valeur& valeur, Origine o
     insère_base0(c, e, valeur, origine, source);
 }
 
-/// When the differences leave one possible value, it is deduced by elimination.
-void vérif_différences(Consultation& c, EntitéRef e)
+std::optional<SymboleRef> valeur_par_élimination(const Consultation& c, EntitéRef e)
 {
     std::vector<SymboleRef> exclues;
     std::unordered_set<SymboleRef> vues;
@@ -278,11 +277,18 @@ void vérif_différences(Consultation& c, EntitéRef e)
     for (const SymboleRef x : une_seule_fois_présents(exclues)) {
         auto place = std::ranges::find(possibles, x);
         if (place == possibles.end())
-            return;
+            return std::nullopt;
         possibles.erase(place);
     }
-    if (possibles.size() == 1)
-        maj_base(c, e, Valeur::sy(possibles.front()), Origine::d, ref_bidon);
+    if (possibles.size() != 1)
+        return std::nullopt;
+    return possibles.front();
+}
+
+void vérif_différences(Consultation& c, EntitéRef e)
+{
+    if (const auto seule = valeur_par_élimination(c, e))
+        maj_base(c, e, Valeur::sy(*seule), Origine::d, ref_bidon);
 }
 
 } // namespace kavel::engine

@@ -88,9 +88,10 @@ bool prémisse_égalité(Consultation& c, Mode mode, const Valeur& p)
     if (tenue_sans_valeur(c, mode, e, v))
         return true;
     if (v.is(Forme::da, Forme::he)) {
-        c.hôte.la_trace(
-            std::string(mode == Mode::arrière ? "prem égalité arrière " : "prem égalité avant pur ") +
-            (v.is(Forme::da) ? "date" : "heure"));
+        if (!c.prémisses_sans_trace)
+            c.hôte.la_trace(
+                std::string(mode == Mode::arrière ? "prem égalité arrière " : "prem égalité avant pur ") +
+                (v.is(Forme::da) ? "date" : "heure"));
         const Connue* b = trouve_base(c, e);
         return b != nullptr && b->valeur.forme() == v.forme() && égalité_valeur(c, b->valeur, v);
     }

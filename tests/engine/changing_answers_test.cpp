@@ -329,10 +329,98 @@ proposition("G ?")
     EXPECT_EQ(fois(session.sortie, " - C"), 1u) << t;
 }
 
+TEST_F(ChangingAnswers, AKeptValueThatNoRevisionReachesStillComesFromItsRule)
+{
+    // X comes back through B; R, which gave D on X, is never revised, so D still comes from R although R2
+    // gives it too. The trace shows no premise test for the weighing of what still holds.
+    démarre(R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("B","b","d",[contrainte(d(ind))])
+entité("Y","b","d",[contrainte(d(ind))])
+entité("E","b","d",[contrainte(d(ind))])
+entité("J","r","i",[])
+entité("X","b","a",[])
+entité("D","b","a",[])
+règle("rJ",[],[é("J",da("5/3/2001"))])
+règle("rXa",[vr("A")],[vr("X")])
+règle("rXb",[é("J",da("5/3/2001")),vr("B")],[vr("X")])
+règle("R2",[vr("Y")],[vr("D")])
+règle("R",[vr("X")],[vr("D")])
+règle("rG",[c("A"),c("B"),c("Y"),c("E")],[vr("G")])
+proposition("G ?")
+)");
+    transcription({"OUI", "OUI", "OUI"});
+    const std::size_t traces = session.traces.size();
+    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
+    const std::vector<std::string> après(session.traces.begin() + static_cast<std::ptrdiff_t>(traces),
+                                         session.traces.end());
+    EXPECT_EQ(fois(après, "prem égalité avant pur date"), 0u) << ::testing::PrintToString(après);
+    const auto source_de = [&](std::string_view nom) {
+        const engine::Connue* k = c().mémoire.consultation.b.first_with(entité(nom));
+        return k != nullptr && c().base->holds(k->source) ? c().base->règle(k->source).nom : std::string();
+    };
+    EXPECT_EQ(source_de("X"), "rXb");
+    EXPECT_EQ(source_de("D"), "R");
+}
+
+TEST_F(ChangingAnswers, AValueCopiedFromAnotherGoesWithItAndFollowsItsNewValue)
+{
+    struct Cas {
+        const char* nom;
+        std::string_view avant; ///< Facts and entities besides those below.
+        std::string_view règles;
+        std::vector<std::string> réponses;
+        std::vector<std::string> connues;
+    };
+    const Cas cas[] = {
+        {"going back over F",
+         "",
+         R"(règle("rG",[c("A"),c("F"),c("E")],[vr("G")]))",
+         {"OUI", "un", "<", "deux"},
+         {"# A=v", "# F=deux", "# X=deux"}},
+        {"a file that changes F",
+         "fait(redirection_contradictoire_non_expliquée)",
+         R"(
+règle("rC",[vr("C")],[red("f.txt")])
+règle("rG",[c("A"),c("F"),c("C")],[vr("G")]))",
+         {"OUI", "un", "OUI"},
+         {"# A=v", "# C=v", "# F=deux", "# G=v", "# X=deux"}},
+    };
+    files.add_file("C:\\Kavel\\f.txt", "F = \"deux\"\r\n");
+    for (const Cas& k : cas) {
+        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
+        démarre(std::string(k.avant) + R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("F","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("E","b","d",[contrainte(d(ind))])
+entité("X","s","a",[valeurs(["un","deux"])])
+règle("rX",[vr("A")],[é("X",y("F"))])
+proposition("G ?")
+)" + std::string(k.règles));
+        const auto début = static_cast<std::ptrdiff_t>(session.sortie.size());
+        const std::string t = transcription(k.réponses);
+        const std::vector<std::string> sortie(session.sortie.begin() + début, session.sortie.end());
+        EXPECT_EQ(fois(sortie, " - X=un"), 1u) << k.nom << "\n" << t;
+        EXPECT_EQ(fois(sortie, "catég -1b"), 0u) << k.nom << ": rX is lowered once for each value of F";
+        EXPECT_EQ(connues(), k.connues) << k.nom << "\n" << t;
+    }
+}
+
 TEST_F(ChangingAnswers, AnUnknownPremiseOnAValueBeingWithdrawnHoldsNothingUp)
 {
-    // The file changes A: W loses rWa, and rW2 needs X unknown, which B still gives.
-    démarre(std::string(a_un_ou_deux) + R"(
+    struct Cas {
+        const char* nom;
+        std::string base;
+        std::vector<std::string> réponses;
+        std::vector<std::string> connues;
+    };
+    const Cas cas[] = {
+        // The file changes A: W loses rWa, and rW2 needs X unknown, which B still gives.
+        {"a value that the drain withdraws",
+         std::string(a_un_ou_deux) + R"(
 entité("B","b","d",[contrainte(d(ind))])
 entité("C","b","d",[contrainte(d(ind))])
 entité("X","b","a",[])
@@ -344,10 +432,39 @@ règle("rW2",[ic("X"),vr("C")],[vr("W")])
 règle("rC",[vr("C")],[red("deux.txt")])
 règle("rG",[c("A"),c("B"),c("C")],[vr("G")])
 proposition("G ?")
-)");
-    const std::string t = transcription({"un", "OUI", "OUI"});
-    EXPECT_EQ(fois(session.sortie, " - W"), 1u) << t;
-    EXPECT_EQ(connues(), (std::vector<std::string>{"# A=deux", "# B=v", "# C=v", "# G=v", "# X=v"})) << t;
+)",
+         {"un", "OUI", "OUI"},
+         {"# A=deux", "# B=v", "# C=v", "# G=v", "# X=v"}},
+        // E's file states C; going back over E, then A: rW2 needs A unknown, and A is asked again.
+        {"the answer taken back",
+         R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("E","b","d",[contrainte(d(ind))])
+entité("F","b","d",[contrainte(d(ind))])
+entité("W","b","a",[])
+entité("Z","b","a",[])
+règle("rW",[vr("A")],[vr("W")])
+règle("rW2",[ic("A"),vr("C")],[vr("W")])
+règle("rZ",[vr("W")],[vr("Z")])
+règle("rE",[vr("E")],[red("c.txt")])
+règle("rG",[c("A"),c("E"),c("F")],[vr("G")])
+proposition("G ?")
+)",
+         {"OUI", "OUI", "<", "<", "NON"},
+         {"# A=f", "# C=v"}},
+    };
+    files.add_file("C:\\Kavel\\c.txt", "C\r\n");
+    for (const Cas& k : cas) {
+        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
+        démarre(k.base);
+        const auto début = static_cast<std::ptrdiff_t>(session.sortie.size());
+        const std::string t = transcription(k.réponses);
+        const std::vector<std::string> sortie(session.sortie.begin() + début, session.sortie.end());
+        EXPECT_EQ(fois(sortie, " - W"), 1u) << k.nom << "\n" << t;
+        EXPECT_EQ(connues(), k.connues) << k.nom << "\n" << t;
+    }
 }
 
 TEST_F(ChangingAnswers, ARuleOnADifferenceFollowsTheValueThatStillSatisfiesIt)
@@ -414,6 +531,20 @@ règle("rG",[c("A"),c("C"),c("D")],[vr("G")])
          1,
          1,
          {"# A=f", "# C=f", "# D=v", "# G=v", "# S=z", "# U=v"}},
+        // S=z by elimination, given by C too: going back over C keeps it, since A and B still exclude x and
+        // y.
+        {R"(
+règle("r1",[vr("A")],[di("S",sy("x"))])
+règle("r2",[vr("B")],[di("S",sy("y"))])
+règle("rSz",[vr("C")],[é("S",sy("z"))])
+règle("rG",[c("A"),c("B"),c("C"),c("D")],[vr("G")])
+)",
+         {"OUI", "OUI", "OUI"},
+         {"C"},
+         {"NON", "OUI"},
+         0,
+         1,
+         {"# A=v", "# B=v", "# C=f", "# D=v", "# G=v", "# S=z", "# U=v"}},
     };
     for (const Cas& k : cas) {
         c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
