@@ -8,6 +8,8 @@
 #include "engine/texts/messages.h"
 #include "platform/text/runtime_error.h"
 
+#include <algorithm>
+
 // A base can call another and come back: the caller's base and working memory are kept aside, one context
 // per call, and restored as they were at the call.
 
@@ -30,6 +32,22 @@ std::string fichier_de(const std::string& chemin)
 {
     const std::size_t barre = chemin.find_last_of("\\/");
     return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+/// The contents of a called base's file, decoded only when its bytes differ from those decoded last.
+BaseContents contenu_appelé(Consultation& c, const std::string& fichier)
+{
+    std::string octets = c.hôte.fichiers().read(fichier);
+    auto& lues = c.bases_appelées;
+    auto lue = std::ranges::find(lues, fichier, &BaseAppelée::fichier);
+    if (lue != lues.end() && lue->octets == octets)
+        return lue->contenu;
+    BaseContents contenu = decode_base(octets, fichier);
+    if (lue == lues.end())
+        lue = lues.insert(lues.end(), BaseAppelée{.fichier = fichier});
+    lue->octets = std::move(octets);
+    lue->contenu = contenu;
+    return contenu;
 }
 
 /// Entities valued during the call or return go to the forward queue; updates held for this base are
@@ -118,7 +136,7 @@ bool appel_expertise(Consultation& c, const std::string& nom)
     // A damaged base is refused before the caller is put aside: the caller's consultation goes on.
     std::optional<BaseContents> appelée;
     try {
-        appelée = decode_base(c.hôte.fichiers().read(chemin + ".kv"), chemin + ".kv");
+        appelée = contenu_appelé(c, chemin + ".kv");
     } catch (const RuntimeError&) {
         appel_manqué(c);
         throw;
