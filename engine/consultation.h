@@ -6,6 +6,7 @@
 #include "engine/texts/messages.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,13 @@ struct ContexteAppelant {
     std::optional<std::string> nom_du_se;
 };
 
+/// A base file that a call has read, as it was decoded.
+struct BaseAppelée {
+    std::string fichier;
+    std::string octets;
+    BaseContents contenu;
+};
+
 /// The engine of one program: its host, the shared fact sections and the open knowledge base. It lives as
 /// long as the program; a consultation opens and closes bases inside it.
 struct Consultation {
@@ -31,8 +39,11 @@ struct Consultation {
     Mémoire mémoire;
     Messages messages; ///< `faits_messages`.
     std::optional<KnowledgeBase> base;
-    /// The callers of the running sub-expertise, the newest last.
-    std::vector<ContexteAppelant> appelants;
+    /// The callers of the running sub-expertise, the newest last. A call adds one without moving the others.
+    std::deque<ContexteAppelant> appelants;
+    /// The files that calls have read since the consultation started, one per file: a base called again while
+    /// its file holds the same bytes is not decoded again.
+    std::vector<BaseAppelée> bases_appelées;
 
     /// Changes whenever the open base is replaced or closed. A walk over the old base's records compares it
     /// with the value it started with and stops as soon as they differ.

@@ -18,6 +18,7 @@ void interprète_ctrlR(Consultation& c)
     // Every caller is forgotten with the consultation: nothing can return into it later.
     c.mémoire.réserve.expertise_appelante.clear();
     c.appelants.clear();
+    c.bases_appelées.clear();
     if (sous_expertise) {
         run_fermeture(c);
         return;

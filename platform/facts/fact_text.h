@@ -286,9 +286,9 @@ void consult_text(S& section, std::string_view bytes, std::string_view file_name
                   const std::function<void()>& between_lines = {})
 {
     constexpr std::size_t lines_per_call = 256;
-    std::string line;
+    std::string without_returns;
     std::size_t number = 0;
-    auto consult = [&] {
+    auto consult = [&](std::string_view line) {
         if (++number % lines_per_call == 0 && between_lines)
             between_lines();
         try {
@@ -296,16 +296,23 @@ void consult_text(S& section, std::string_view bytes, std::string_view file_name
         } catch (const RuntimeError& error) {
             throw_line_error(error, file_name, number);
         }
-        line.clear();
     };
-    for (char c : bytes) {
-        if (c == '\n')
-            consult();
-        else if (c != '\r')
-            line += c;
+    for (;;) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (line.find('\r') != std::string_view::npos) {
+            without_returns.assign(line);
+            std::erase(without_returns, '\r');
+            line = without_returns;
+        }
+        if (end == std::string_view::npos) {
+            if (!line.empty())
+                consult(line);
+            return;
+        }
+        consult(line);
+        bytes.remove_prefix(end + 1);
     }
-    if (!line.empty())
-        consult();
 }
 
 } // namespace kavel::facts

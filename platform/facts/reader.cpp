@@ -84,34 +84,29 @@ std::string Reader::string_value()
     expect('"', errors::no_string);
     std::string value;
     for (;;) {
-        int c = peek();
-        if (c == -1)
+        const std::size_t stop = m_text.find_first_of("\"\\", m_at);
+        if (stop == std::string_view::npos)
             fail(after_value);
-        ++m_at;
-        if (c == '"')
+        value.append(m_text.substr(m_at, stop - m_at));
+        m_at = stop + 1;
+        if (m_text[stop] == '"')
             return value;
-        if (c == '\\') {
-            switch (peek()) {
-            case 'n':
-                value += '\n';
-                ++m_at;
-                continue;
-            case 'r':
-                value += '\r';
-                ++m_at;
-                continue;
-            case '\\':
-                value += '\\';
-                ++m_at;
-                continue;
-            case '"':
-                value += '"';
-                ++m_at;
-                continue;
-            default: break; // kept, and the next byte is read as any other
-            }
+        switch (peek()) {
+        case 'n':
+            value += '\n';
+            ++m_at;
+            continue;
+        case 'r':
+            value += '\r';
+            ++m_at;
+            continue;
+        case '\\':
+        case '"':
+            value += m_text[m_at];
+            ++m_at;
+            continue;
+        default: value += '\\'; // kept, and the next byte is read as any other
         }
-        value += static_cast<char>(c);
     }
 }
 

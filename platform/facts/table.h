@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -54,14 +55,14 @@ public:
     bool empty() const { return m_size == 0; }
 
     /// The fact, or nothing once it is retracted.
-    const Fact* find(Id id) const { return alive(id) ? &*m_nodes[id].fact : nullptr; }
+    const Fact* find(Id id) const { return alive(id) ? &*(*m_nodes)[id].fact : nullptr; }
     /// Replaces a fact where it stands.
     void replace(Id id, Fact fact)
     {
         if (!alive(id))
             return;
         unindex(id);
-        m_nodes[id].fact = std::move(fact);
+        (*m_nodes)[id].fact = std::move(fact);
         index(id, false);
     }
     /// Changes a fact where it stands. The change may not alter its key.
@@ -69,7 +70,7 @@ public:
     void modify(Id id, Change&& change)
     {
         if (alive(id))
-            std::forward<Change>(change)(*m_nodes[id].fact);
+            std::forward<Change>(change)(*(*m_nodes)[id].fact);
     }
 
     void retract(Id id)
@@ -77,13 +78,13 @@ public:
         if (!alive(id))
             return;
         unindex(id);
-        Node& node = m_nodes[id];
+        Node& node = (*m_nodes)[id];
         if (node.prev != none)
-            m_nodes[node.prev].next = node.next;
+            (*m_nodes)[node.prev].next = node.next;
         else
             m_head = node.next;
         if (node.next != none)
-            m_nodes[node.next].prev = node.prev;
+            (*m_nodes)[node.next].prev = node.prev;
         else
             m_tail = node.prev;
         node.alive = false;
@@ -92,18 +93,18 @@ public:
     }
 
     /// The first fact, or the first one that satisfies `wanted`.
-    const Fact* first() const { return m_head == none ? nullptr : &*m_nodes[m_head].fact; }
+    const Fact* first() const { return m_head == none ? nullptr : &*(*m_nodes)[m_head].fact; }
     template<typename Pred>
     const Fact* first(Pred&& wanted) const
     {
         Id id = first_id(std::forward<Pred>(wanted));
-        return id == none ? nullptr : &*m_nodes[id].fact;
+        return id == none ? nullptr : &*(*m_nodes)[id].fact;
     }
     template<typename Pred>
     Id first_id(Pred&& wanted) const
     {
-        for (Id id = m_head; id != none; id = m_nodes[id].next)
-            if (wanted(*m_nodes[id].fact))
+        for (Id id = m_head; id != none; id = (*m_nodes)[id].next)
+            if (wanted(*(*m_nodes)[id].fact))
                 return id;
         return none;
     }
@@ -121,7 +122,7 @@ public:
         Id id = first_id(std::forward<Pred>(wanted));
         if (id == none)
             return std::nullopt;
-        std::optional<Fact> taken = *m_nodes[id].fact;
+        std::optional<Fact> taken = *(*m_nodes)[id].fact;
         retract(id);
         return taken;
     }
@@ -131,8 +132,8 @@ public:
     {
         std::size_t count = 0;
         for (Id id = m_head; id != none;) {
-            Id next = m_nodes[id].next;
-            if (wanted(*m_nodes[id].fact)) {
+            Id next = (*m_nodes)[id].next;
+            if (wanted(*(*m_nodes)[id].fact)) {
                 retract(id);
                 ++count;
             }
@@ -143,7 +144,7 @@ public:
     void clear()
     {
         for (Id id = m_head; id != none;) {
-            Id next = m_nodes[id].next;
+            Id next = (*m_nodes)[id].next;
             retract(id);
             id = next;
         }
@@ -153,9 +154,9 @@ public:
     std::vector<Fact> find_all(Pred&& wanted) const
     {
         std::vector<Fact> found;
-        for (Id id = m_head; id != none; id = m_nodes[id].next)
-            if (wanted(*m_nodes[id].fact))
-                found.push_back(*m_nodes[id].fact);
+        for (Id id = m_head; id != none; id = (*m_nodes)[id].next)
+            if (wanted(*(*m_nodes)[id].fact))
+                found.push_back(*(*m_nodes)[id].fact);
         return found;
     }
     std::vector<Fact> all() const
@@ -170,8 +171,8 @@ public:
     std::size_t count(Pred&& wanted) const
     {
         std::size_t n = 0;
-        for (Id id = m_head; id != none; id = m_nodes[id].next)
-            n += wanted(*m_nodes[id].fact) ? 1 : 0;
+        for (Id id = m_head; id != none; id = (*m_nodes)[id].next)
+            n += wanted(*(*m_nodes)[id].fact) ? 1 : 0;
         return n;
     }
 
@@ -185,7 +186,7 @@ public:
     const Fact* first_with(const auto& key) const requires Keyed<Fact>
     {
         const auto& ids = ids_with(key);
-        return ids.empty() ? nullptr : &*m_nodes[ids.front()].fact;
+        return ids.empty() ? nullptr : &*(*m_nodes)[ids.front()].fact;
     }
 
     /// A walk in table order; see the class comment.
@@ -214,7 +215,7 @@ public:
 
         /// Of the fact under the walk, valid until it moves on even if the fact is retracted.
         Id id() const { return m_id; }
-        const Fact& operator*() const { return *m_table->m_nodes[m_id].fact; }
+        const Fact& operator*() const { return *(*m_table->m_nodes)[m_id].fact; }
         const Fact* operator->() const { return &**this; }
         Walk& operator++()
         {
@@ -256,7 +257,7 @@ private:
         bool alive = false;
     };
 
-    bool alive(Id id) const { return id < m_nodes.size() && m_nodes[id].alive; }
+    bool alive(Id id) const { return m_nodes && id < m_nodes->size() && (*m_nodes)[id].alive; }
 
     Id insert(Fact fact, std::int64_t rank, bool at_end)
     {
@@ -265,10 +266,12 @@ private:
             id = m_free.back();
             m_free.pop_back();
         } else {
-            id = static_cast<Id>(m_nodes.size());
-            m_nodes.emplace_back();
+            if (!m_nodes)
+                m_nodes = std::make_unique<std::deque<Node>>();
+            id = static_cast<Id>(m_nodes->size());
+            m_nodes->emplace_back();
         }
-        Node& node = m_nodes[id];
+        Node& node = (*m_nodes)[id];
         node.fact = std::move(fact);
         node.rank = rank;
         node.alive = true;
@@ -276,7 +279,7 @@ private:
             node.prev = m_tail;
             node.next = none;
             if (m_tail != none)
-                m_nodes[m_tail].next = id;
+                (*m_nodes)[m_tail].next = id;
             else
                 m_head = id;
             m_tail = id;
@@ -284,7 +287,7 @@ private:
             node.prev = none;
             node.next = m_head;
             if (m_head != none)
-                m_nodes[m_head].prev = id;
+                (*m_nodes)[m_head].prev = id;
             else
                 m_tail = id;
             m_head = id;
@@ -297,15 +300,15 @@ private:
     /// The first live fact after `id` in rank order, whether `id` is still live or not.
     Id successor(Id id) const
     {
-        const std::int64_t rank = m_nodes[id].rank;
-        Id next = m_nodes[id].next;
-        while (next != none && !m_nodes[next].alive)
-            next = m_nodes[next].next;
+        const std::int64_t rank = (*m_nodes)[id].rank;
+        Id next = (*m_nodes)[id].next;
+        while (next != none && !(*m_nodes)[next].alive)
+            next = (*m_nodes)[next].next;
         if (next != none)
             return next;
         // The chain of retracted facts ended: facts may have been appended since.
         Id candidate = none;
-        for (Id back = m_tail; back != none && m_nodes[back].rank > rank; back = m_nodes[back].prev)
+        for (Id back = m_tail; back != none && (*m_nodes)[back].rank > rank; back = (*m_nodes)[back].prev)
             candidate = back;
         return candidate;
     }
@@ -313,7 +316,7 @@ private:
     void release(Id id)
     {
         if (m_walkers == 0) {
-            m_nodes[id].fact.reset();
+            (*m_nodes)[id].fact.reset();
             m_free.push_back(id);
         } else {
             m_pending.push_back(id);
@@ -325,7 +328,7 @@ private:
             return;
         auto* self = const_cast<Table*>(this);
         for (Id id : m_pending) {
-            self->m_nodes[id].fact.reset();
+            (*self->m_nodes)[id].fact.reset();
             self->m_free.push_back(id);
         }
         self->m_pending.clear();
@@ -334,14 +337,14 @@ private:
     void index(Id id, bool at_front)
     {
         if constexpr (Keyed<Fact>) {
-            auto& ids = m_index[m_nodes[id].fact->key()];
+            auto& ids = m_index[(*m_nodes)[id].fact->key()];
             if (at_front) {
                 ids.insert(ids.begin(), id);
                 return;
             }
             // Keep table order: a replaced fact goes back to its rank's place.
             auto place = ids.end();
-            while (place != ids.begin() && m_nodes[*(place - 1)].rank > m_nodes[id].rank)
+            while (place != ids.begin() && (*m_nodes)[*(place - 1)].rank > (*m_nodes)[id].rank)
                 --place;
             ids.insert(place, id);
         }
@@ -349,7 +352,7 @@ private:
     void unindex(Id id)
     {
         if constexpr (Keyed<Fact>) {
-            auto found = m_index.find(m_nodes[id].fact->key());
+            auto found = m_index.find((*m_nodes)[id].fact->key());
             if (found == m_index.end())
                 return;
             std::erase(found->second, id);
@@ -371,7 +374,9 @@ private:
             return 0;
     }());
 
-    std::deque<Node> m_nodes;
+    /// Made with the first fact: most tables of a working memory stay empty, and a deque allocates as soon as
+    /// it is made. The deque keeps each fact where it is while others are added.
+    std::unique_ptr<std::deque<Node>> m_nodes;
     std::vector<Id> m_free;
     mutable std::vector<Id> m_pending;
     mutable int m_walkers = 0;

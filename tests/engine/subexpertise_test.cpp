@@ -115,6 +115,32 @@ TEST_F(SubExpertise, ADamagedCalledBaseIsAnErrorUnderItsNameAfterWhichTheCallerA
     }
 }
 
+TEST_F(SubExpertise, ABaseCalledAgainIsReadAgainWhenItsFileHasChanged)
+{
+    démarre(R"(
+entité("h1","b","d",[])
+entité("h2","b","d",[])
+entité("haut fini","b","a",[])
+règle("premier appel",[vr("h1")],[as("fond")])
+règle("second appel",[vr("h2")],[as("fond")])
+règle("fin",[vr("h1"),vr("h2")],[vr("haut fini")])
+proposition("haut fini ?")
+)");
+    EXPECT_EQ(transcription({"OUI", "OUI"}),
+              "? Est-ce que h1 ? [OUI|NON|JE NE SAIS PAS]\n"
+              "> OUI\n? Est-ce que f1 ? [OUI|NON|JE NE SAIS PAS]\n"
+              "> OUI\n= fond fini\n? Est-ce que h2 ? [OUI|NON|JE NE SAIS PAS]\n");
+    files.add_file("C:\\Kavel\\fond.kv", base_file(R"(
+entité("g1","b","d",[])
+entité("fond changé","b","a",[])
+règle("fin",[vr("g1")],[vr("fond changé"),rs("")])
+proposition("fond changé ?")
+)"));
+    EXPECT_EQ(transcription({"OUI", "OUI"}), "? Est-ce que h2 ? [OUI|NON|JE NE SAIS PAS]\n"
+                                             "> OUI\n? Est-ce que g1 ? [OUI|NON|JE NE SAIS PAS]\n"
+                                             "> OUI\n= fond changé\n= haut fini\n.\n");
+}
+
 TEST_F(SubExpertise, AReturnWithNoCallerIsDropped)
 {
     démarre(R"(

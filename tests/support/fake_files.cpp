@@ -4,6 +4,8 @@
 #include "platform/text/path.h"
 #include "platform/text/runtime_error.h"
 
+#include <algorithm>
+
 namespace kavel::testing {
 
 struct FakeFiles::Node {
@@ -76,23 +78,17 @@ FakeFiles::Names FakeFiles::names_of(std::string_view path) const
         full = text::join_path(m_current_folder, path);
     }
     Names names;
-    std::string piece;
-    auto end_piece = [&] {
+    for (std::string_view rest = full; !rest.empty();) {
+        const std::size_t end = std::min(rest.find_first_of("\\/"), rest.size());
+        const std::string_view piece = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
         if (piece == "..") {
             if (names.size() > 1)
                 names.pop_back();
         } else if (!piece.empty() && piece != ".") {
-            names.push_back(piece);
+            names.emplace_back(piece);
         }
-        piece.clear();
-    };
-    for (char c : full) {
-        if (text::is_separator(c))
-            end_piece();
-        else
-            piece += c;
     }
-    end_piece();
     if (!names.empty())
         names.front() = key_of(names.front());
     return names;
