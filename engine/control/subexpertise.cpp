@@ -192,8 +192,11 @@ bool retour_expertise(Consultation& c, const std::string& nom)
         appelantes.first_id() != appelantes.none)
         appelantes.retract(appelantes.first_id());
     // What the returning base concluded after asking to return goes with its working memory: a later call
-    // of that base starts afresh, and asks again what the user may since have answered otherwise.
-    if (const auto& courante = c.mémoire.assistant.la_base_courante)
+    // of that base starts afresh, and asks again what the user may since have answered otherwise. A base
+    // that called itself returns to a caller of the same name, whose values they are.
+    const auto& courante = c.mémoire.assistant.la_base_courante;
+    const auto& appelante = c.appelants.back().courante;
+    if (courante && courante->nom != appelante.nom)
         c.mémoire.réserve.maj_base_réserve.retract_all(
             [&](const MiseÀJourRéservée& m) { return m.base == courante->nom; });
     run_fermeture(c);

@@ -3,7 +3,6 @@ sub-expertise that hands back to its caller, the run-time dialog of a base, and 
 What the bubble shows is read from the screen; what she says is read from the speech side's log."""
 
 import os
-import pathlib
 import re
 import subprocess
 
@@ -217,7 +216,7 @@ def test_a_sub_expertise_asks_its_questions_and_hands_back(product):
 
 def shared_base(name):
     """The source of a base of tests/bases, which the shell's own tests also use."""
-    path = pathlib.Path(os.environ["KAVEL_SOURCE"]) / "tests" / "bases" / (name + ".kvs")
+    path = harness.SOURCE / "tests" / "bases" / (name + ".kvs")
     return path.read_text(encoding="utf-8")
 
 

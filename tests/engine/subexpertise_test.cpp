@@ -230,10 +230,8 @@ std::size_t appels_de(const std::vector<std::string>& sortie, std::string_view n
     return static_cast<std::size_t>(std::ranges::count(sortie, "Appel de " + std::string(nom)));
 }
 
-TEST_F(SubExpertise, ABaseCalledAgainAfterGoingBackAsksAgainAndReturns)
-{
-    // The called base concludes its goal after asking to return: none of that is kept for its next call.
-    files.add_file("C:\\Kavel\\sous.kv", base_file(R"(
+/// A called base that concludes its goal after asking to return.
+constexpr std::string_view sous_qui_conclut_après_le_retour = R"(
 entité("H","b","i",[])
 entité("S","b","d",[contrainte(d(ind))])
 entité("T","b","a",[])
@@ -241,7 +239,12 @@ règle("rS",[vr("S")],[vr("T"),rs("")])
 règle("rS2",[fo("S")],[rs("")])
 proposition("H ?")
 règle("rH",[c("S")],[vr("H")])
-)"));
+)";
+
+TEST_F(SubExpertise, ABaseCalledAgainAfterGoingBackAsksAgainAndReturns)
+{
+    // The called base concludes its goal after asking to return: none of that is kept for its next call.
+    files.add_file("C:\\Kavel\\sous.kv", base_file(sous_qui_conclut_après_le_retour));
     démarre(R"(
 entité("G","b","i",[])
 entité("B","b","d",[contrainte(d(ind))])
@@ -262,6 +265,86 @@ proposition("G ?")
     EXPECT_EQ(appels_de(session.sortie, "SOUS"), 2U);
     EXPECT_TRUE(c().appelants.empty());
     EXPECT_TRUE(c().mémoire.réserve.maj_base_réserve.empty());
+}
+
+TEST_F(SubExpertise, WhatACalledBaseConcludesAfterAskingToReturnGoesToTheCallerOnlyWhenItIsTheSameBase)
+{
+    files.add_file("C:\\Kavel\\sous.kv", base_file(sous_qui_conclut_après_le_retour));
+    files.add_file("C:\\Kavel\\sousm.kv", base_file(R"(
+entité("H","b","i",[])
+entité("S","b","d",[contrainte(d(ind))])
+entité("M","b","a",[])
+règle("rS",[vr("S")],[rs(""),vr("M")])
+règle("rM",[vr("M")],[vr("H"),rs("")])
+règle("rS2",[fo("S")],[vr("H"),rs("")])
+proposition("H ?")
+)"));
+    const std::string deux_appels = R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("C","b","d",[contrainte(d(ind))])
+entité("D","b","d",[contrainte(d(ind))])
+règle("rA",[vr("A")],[as("APPELÉE")])
+règle("rC",[vr("C")],[as("APPELÉE")])
+règle("rG",[c("A"),c("C"),c("D")],[vr("G")])
+proposition("G ?")
+)";
+    const auto appelant_de = [&](std::string_view appelée) {
+        std::string source = deux_appels;
+        for (std::size_t k = source.find("APPELÉE"); k != std::string::npos; k = source.find("APPELÉE"))
+            source.replace(k, std::string_view("APPELÉE").size(), appelée);
+        return source;
+    };
+    struct Cas {
+        std::string_view nom;
+        std::string appelant;
+        std::string_view appelée;
+        std::size_t appels;
+        std::size_t oui; // Each question is answered yes.
+        std::string_view attendu;
+    };
+    const Cas cas[] = {
+        // The base calls itself: L, concluded after the return was asked for, is the caller's.
+        {"a base that calls itself", R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("D","b","d",[contrainte(d(ind))])
+entité("K","b","a",[])
+entité("L","b","a",[])
+règle("rA",[vr("A")],[as("test"),vr("K")])
+règle("rK",[vr("K")],[rs(""),vr("L")])
+règle("rG",[c("A"),c("D")],[vr("G")])
+proposition("G ?")
+)",
+         "TEST", 1, 2,
+         "? Est-ce qu'A ? [OUI|NON]\n> OUI\n= K\n= L\n? Est-ce que D ? [OUI|NON]\n> OUI\n.\n"
+         "> #\n# A=v\n# L=v\n# D=v\n# G=v\n"},
+        // Called a second time, another base starts afresh: it asks S again, and what it concluded after
+        // its first return (M, which would end it at once) is not carried into the second call.
+        {"a value after the return", appelant_de("sousm"), "SOUSM", 2, 5,
+         "? Est-ce qu'A ? [OUI|NON]\n> OUI\n? Est-ce que S ? [OUI|NON]\n> OUI\n? Est-ce que C ? [OUI|NON]\n"
+         "> OUI\n? Est-ce que S ? [OUI|NON]\n> OUI\n? Est-ce que D ? [OUI|NON]\n> OUI\n.\n"
+         "> #\n# A=v\n# C=v\n# D=v\n# G=v\n"},
+        // Its goal, concluded after the return, would leave the second call with nothing to ask and no
+        // return.
+        {"the goal after the return", appelant_de("sous"), "SOUS", 2, 5,
+         "? Est-ce qu'A ? [OUI|NON]\n> OUI\n? Est-ce que S ? [OUI|NON]\n> OUI\n= T\n? Est-ce que C ? "
+         "[OUI|NON]\n"
+         "> OUI\n? Est-ce que S ? [OUI|NON]\n> OUI\n= T\n? Est-ce que D ? [OUI|NON]\n> OUI\n.\n"
+         "> #\n# A=v\n# C=v\n# D=v\n# G=v\n"},
+    };
+    for (const Cas& k : cas) {
+        démarre(k.appelant);
+        const std::size_t début = session.sortie.size();
+        std::vector<std::string> réponses(k.oui, "OUI");
+        réponses.emplace_back("#");
+        EXPECT_EQ(transcription(réponses), k.attendu) << k.nom;
+        const std::vector<std::string> sortie(session.sortie.begin() + static_cast<std::ptrdiff_t>(début),
+                                              session.sortie.end());
+        EXPECT_EQ(appels_de(sortie, k.appelée), k.appels) << k.nom;
+        EXPECT_TRUE(c().appelants.empty()) << k.nom;
+        EXPECT_TRUE(c().mémoire.réserve.maj_base_réserve.empty()) << k.nom;
+    }
 }
 
 TEST_F(SubExpertise, ARuleWhoseFileChangesAnAnswerFiresOnceAndItsCallIsMadeOnce)

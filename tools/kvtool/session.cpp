@@ -1,5 +1,6 @@
 #include "tools/kvtool/session.h"
 
+#include "engine/control/subexpertise.h"
 #include "engine/engine.h"
 #include "engine/texts/messages.h"
 #include "engine/texts/value_texts.h"
@@ -91,7 +92,12 @@ bool Session::répond(std::string_view réponse)
 
 bool Session::revient()
 {
-    return reviens_sur_la_dernière_réponse(consultation);
+    if (!reviens_sur_la_dernière_réponse(consultation))
+        return false;
+    // A call or a return that going back left asked for is made now, as after any other input.
+    if (appel_ou_retour_en_attente(consultation))
+        tente_interprète_cr(consultation);
+    return true;
 }
 
 std::vector<std::string> Session::valeurs_connues()
