@@ -57,6 +57,15 @@ TEST_F(Transcript, TheBaseFileIsNamedInTheTraceBeforeItIsRead)
     EXPECT_NE(std::ranges::find(session.traces, "ok existfile C:\\Kavel\\test.kv"), session.traces.end());
 }
 
+TEST_F(Transcript, AStartAgainWhileAQuestionIsPendingAsksTheFirstQuestionAgain)
+{
+    démarre(parapluie);
+    const std::string première = transcription({});
+    session.démarre("C:\\Kavel", "test", "C:\\Kavel\\test");
+    EXPECT_EQ(transcription({}), première);
+    EXPECT_EQ(première, "? Est-ce qu'il pleut ? [OUI|NON|JE NE SAIS PAS]\n");
+}
+
 /// A base whose saved facts are `faits`, after those that its source gives.
 std::string base_avec_faits(const std::vector<std::string>& faits)
 {
