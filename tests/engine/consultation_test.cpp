@@ -3,6 +3,10 @@
 #include "engine/base/term.h"
 #include "platform/text/runtime_error.h"
 
+#include <gmock/gmock.h>
+
+#include <functional>
+
 namespace kavel::testing {
 namespace {
 
@@ -122,9 +126,12 @@ règle("Ry",[vr("b")],[vr("y")])
     {
         démarre_avec(session, faits, avec_but);
     }
-    void démarre_avec(kvtool::Session& s, const std::vector<std::string>& faits, bool avec_but)
+    void démarre_avec(kvtool::Session& s, const std::vector<std::string>& faits, bool avec_but,
+                      const std::function<void(engine::BaseContents&)>& retouche = {})
     {
         contenu = compiled(std::string(source) + (avec_but ? "proposition(\"x ?\")\n" : ""));
+        if (retouche)
+            retouche(contenu);
         for (std::string fait : faits)
             contenu.faits.push_back(avec_références(std::move(fait)));
         files.add_file("C:\\Kavel\\test.kv", engine::encode_base(contenu));
@@ -154,6 +161,11 @@ règle("Ry",[vr("b")],[vr("y")])
 
 TEST_F(SavedFacts, ThoseThatCarryValuesActAsTheWorkingMemoryWouldHaveThem)
 {
+    files.add_file("C:\\Kavel\\autre.kv", base_file(R"(entité("z","b","d",[])
+entité("w","b","a",[])
+règle("Rw",[vr("z")],[vr("w")])
+proposition("w ?")
+)"));
     const std::string question_a = "? Est-ce qu'a ? [OUI|NON|JE NE SAIS PAS]\n";
     const std::string question_couleur = "? Quel est couleur ? [rouge|vert|bleu|JE NE SAIS PAS]\n";
     struct Cas {
@@ -163,9 +175,15 @@ TEST_F(SavedFacts, ThoseThatCarryValuesActAsTheWorkingMemoryWouldHaveThem)
     };
     const Cas cas[] = {
         {{}, true, question_a},
-        // A known value is not asked for.
+        // A known value is not asked for, whatever its form: the engine itself may give a boolean a symbol.
         {{"b({a},v,\"i\",~0)"}, true, question_couleur},
         {{"b({a},f,\"i\",~0)"}, true, ".\n"},
+        {{"b({a},sy({rouge}),\"c\",~0)"}, true, ".\n"},
+        {{"b({a},da(\"1/1/2000\"),\"c\",~0)"}, true, ".\n"},
+        {{"b({a},vr({a}),\"c\",~0)"}, true, ".\n"},
+        {{"b({a},annulé,\"i\",~0)"}, true, ".\n"},
+        {{"b({a},v,\"i\",~0)", "b({couleur},v,\"c\",~0)"}, true, ".\n"},
+        {{"b({a},v,\"i\",~0)", "b({couleur},r(3),\"c\",~0)"}, true, ".\n"},
         // A difference excludes its value from the answers offered.
         {{"b({a},v,\"i\",~0)", "ds({couleur},sy({rouge}),{Rx})"},
          true,
@@ -175,26 +193,93 @@ TEST_F(SavedFacts, ThoseThatCarryValuesActAsTheWorkingMemoryWouldHaveThem)
         // A rule offered to forward selection is taken up first.
         {{}, false, ".\n"},
         {{"select({Ry},1)"}, false, "? Est-ce que b ? [OUI|NON|JE NE SAIS PAS]\n"},
+        // An ended consultation asks nothing more, unless a proposition sets a goal again.
+        {{"fin_de_consultation", "select({Ry},1)"}, false, ".\n"},
+        {{"fin_de_consultation"}, true, question_a},
+        {{"fin_de_consultation_provoquée"}, true, ".\n"},
+        {{"fin_de_consultation_provoquée_différée"}, true, ".\n"},
+        // A call that had to wait is made at the start.
+        {{"faire_appel_expertise_différé(\"autre\")"}, true, "? Est-ce que z ? [OUI|NON|JE NE SAIS PAS]\n"},
     };
     for (const Cas& k : cas) {
         kvtool::Session seule{files, clock, shell, processes};
-        démarre_avec(seule, k.faits, k.avec_but);
+        try {
+            démarre_avec(seule, k.faits, k.avec_but);
+        } catch (const RuntimeError& erreur) {
+            ADD_FAILURE() << ::testing::PrintToString(k.faits) << ": " << erreur.message();
+            continue;
+        }
         const std::string suite = seule.transcription({});
         EXPECT_TRUE(suite.starts_with(k.début)) << ::testing::PrintToString(k.faits) << "\n" << suite;
     }
 }
 
+TEST_F(SavedFacts, AnEntityWaitingForForwardChainingHasItsRulesTriedAtTheStart)
+{
+    // The base was saved with b known and Ry ready to fire, but not among the rules that fire at any start.
+    const auto ry_prête = [](engine::BaseContents& contenu) {
+        contenu.règles[1].compteurs.inconnues = 0;
+        contenu.règles[1].compteurs.inconnues_dm = 1;
+    };
+    const std::string question_a = "? Est-ce qu'a ? [OUI|NON|JE NE SAIS PAS]\n";
+    const std::pair<std::string, std::string> cas[] = {
+        {"", question_a},
+        {"entité_chainage_avant_pur({b})", "= y\n" + question_a},
+        {"code_avant_retardé({b})", "= y\n" + question_a},
+    };
+    for (const auto& [attente, début] : cas) {
+        kvtool::Session seule{files, clock, shell, processes};
+        std::vector<std::string> faits{"b({b},v,\"i\",~0)"};
+        if (!attente.empty())
+            faits.push_back(attente);
+        démarre_avec(seule, faits, true, ry_prête);
+        EXPECT_EQ(seule.transcription({}), début) << attente;
+    }
+}
+
+TEST_F(Transcript, AStartAfterADeclaredRestartDoesNotEndWhenTheEndCodeIsConcluded)
+{
+    const std::string source = R"(entité("a","b","d",[])
+entité("b","b","d",[])
+entité("g","b","a",[])
+entité("FIN DE CONSULTATION","b","a",[])
+règle("Rg",[vr("a"),vr("b")],[vr("g")])
+règle("Rf",[vr("a")],[vr("FIN DE CONSULTATION")])
+proposition("g ?")
+)";
+    démarre(source);
+    EXPECT_THAT(transcription({"OUI"}), ::testing::EndsWith("> OUI\n= FIN DE CONSULTATION\n.\n"));
+    // No deduction line is written while a restart is declared, and so the end code ends nothing.
+    engine::BaseContents redémarrée = compiled(source);
+    redémarrée.faits.emplace_back("réinitialisation_auto(\"\",[],[])");
+    files.add_file("C:\\Kavel\\test.kv", engine::encode_base(redémarrée));
+    session.démarre("C:\\Kavel", "test", "C:\\Kavel\\test");
+    EXPECT_THAT(transcription({"OUI"}), ::testing::EndsWith("> OUI\n= FIN DE CONSULTATION\n"
+                                                            "? Est-ce que b ? [OUI|NON|JE NE SAIS PAS]\n"));
+}
+
+TEST_F(SavedFacts, ThoseThatTheRevisionOfAnswersAndTheProceduresReadAreKept)
+{
+    démarre_avec({"dic({a},{Rx})", "réponse_indéterminée({couleur})", "procédure_déclenchée_une_fois(\"P\")",
+                  "réinitialisation_auto(\"R\",[\"t\",{a}],[{x}])"});
+    const auto& mc = c().mémoire.consultation;
+    EXPECT_EQ(mc.dic.all(), (std::vector<engine::EntitéRègle>{{entité("a"), engine::RègleRef::at_rank(0)}}));
+    EXPECT_EQ(mc.réponse_indéterminée.all(), (std::vector<engine::SurEntité>{{entité("couleur")}}));
+    EXPECT_EQ(mc.procédure_déclenchée_une_fois.all(), (std::vector<engine::Nommé>{{"P"}}));
+    EXPECT_EQ(mc.réinitialisation_auto.all(),
+              (std::vector<engine::Réinitialisation>{{"R", {std::string("t"), entité("a")}, {entité("x")}}}));
+    EXPECT_TRUE(mc.autres_faits.empty());
+}
+
 TEST_F(SavedFacts, ThoseWhoseValuesTheBaseCannotHoldAreRefused)
 {
     const std::string refusés[] = {
-        "b({a},sy({rouge}),\"i\",~0)", // a value of another kind
-        "b({a},v,\"x\",~0)",           // no such origin
+        "b({a},v,\"x\",~0)", // no such origin
         "b({a},v,i,~0)",
         "b(~99999,v,\"i\",~0)",             // no such entity
         "b({a},v,\"i\",~99999)",            // no such rule
         "b({couleur},sy(~99999),\"i\",~0)", // no such symbol
         "b({a},v,\"i\")",                   // a field missing
-        "b({a},vr({a}),\"i\",~0)",          // a premise is no value
         "ds({couleur},r(3),~0)",            // a difference is symbolic
         "ds({couleur},sy({rouge}))",
         "contradiction({a},v,\"i\",~0,f,\"c\")",
@@ -202,9 +287,19 @@ TEST_F(SavedFacts, ThoseWhoseValuesTheBaseCannotHoldAreRefused)
         "select(~99999,1)",
         "select({Rx},1.5)",
         "t0({Rx},{x},sy(~99999))",
-        "lmr([t({Rx},{x},v,-1)])",
+        "lmr([t({Rx},{x},v,2147483648)])",
         "porque([p({Rx},{x})])",
         "porque(p({Rx},{x},v))",
+        "dic(~99999,{Rx})",
+        "dic({a},~99999)",
+        "code_avant_retardé(~99999)",
+        "entité_chainage_avant_pur(\"a\")",
+        "réponse_indéterminée(\"a\")",
+        "faire_appel_expertise_différé(autre)",
+        "procédure_déclenchée_une_fois(~0)",
+        "réinitialisation_auto(\"\",[~99999],[])",
+        "réinitialisation_auto(\"\",[],[\"x\"])",
+        "fin_de_consultation(1)",
     };
     for (const std::string& fait : refusés) {
         try {
