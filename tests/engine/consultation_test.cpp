@@ -61,6 +61,79 @@ TEST_F(Transcript, TheBaseFileIsNamedInTheTraceBeforeItIsRead)
     EXPECT_NE(std::ranges::find(session.traces, "ok existfile C:\\Kavel\\test.kv"), session.traces.end());
 }
 
+/// Backward chaining n levels deep: e<n> is concluded from e<n-1>, and so on down to e0, which is asked.
+std::string chaîne_de_buts(int n)
+{
+    std::string source = "entité(\"e0\",\"b\",\"d\",[])\n";
+    for (int k = 1; k < n; ++k) {
+        const std::string e = "e" + std::to_string(k);
+        source += "entité(\"" + e + "\",\"b\",\"a\",[])\nrègle(\"R" + e + "\",[vr(\"e" +
+                  std::to_string(k - 1) + "\")],[vr(\"" + e + "\")])\n";
+    }
+    return source + "proposition(\"e" + std::to_string(n - 1) + " ?\")\n";
+}
+
+TEST_F(Transcript, EachNestingThatTheBaseControlsTakesItsLimitAndRefusesOneLevelMore)
+{
+    struct Cas {
+        const char* quoi;
+        int limite;
+        int code;
+        std::string message;
+        /// Starts a consultation that opens n levels of the nesting.
+        std::function<void(kvtool::Session&, int)> démarre;
+    };
+    const auto démarre_test = [&](kvtool::Session& s) { s.démarre("C:\\Kavel", "test", "C:\\Kavel\\test"); };
+    const Cas cas[] = {
+        {"goals pursued one within another", 5, 6300, "raisonnement trop profond",
+         [&](kvtool::Session& s, int n) {
+             s.consultation.profondeur_maximale = 5;
+             files.add_file("C:\\Kavel\\test.kv", base_file(chaîne_de_buts(n)));
+             démarre_test(s);
+         }},
+        {"bases called one within another", 16, 6301,
+         "trop de sous-expertises appelées les unes dans les autres",
+         [&](kvtool::Session& s, int n) {
+             // test calls b1, which calls b2, and so on up to b<n>, which asks q.
+             const auto appelle = [](int k) {
+                 return "entité(\"fin\",\"b\",\"a\",[])\nrègle(\"R\",[],[as(\"b" + std::to_string(k) +
+                        "\")])\n";
+             };
+             files.add_file("C:\\Kavel\\test.kv", base_file(appelle(1)));
+             for (int k = 1; k < n; ++k)
+                 files.add_file("C:\\Kavel\\b" + std::to_string(k) + ".kv", base_file(appelle(k + 1)));
+             files.add_file("C:\\Kavel\\b" + std::to_string(n) + ".kv", base_file(R"(entité("q","b","d",[])
+entité("g","b","a",[])
+règle("G",[vr("q")],[vr("g")])
+proposition("g ?")
+)"));
+             démarre_test(s);
+         }},
+        {"proposition files read one within another", 16, 6302,
+         "trop de fichiers de propositions lus les uns dans les autres",
+         [&](kvtool::Session& s, int n) {
+             // n - 1 readings are already open when the start reads one more.
+             files.add_file("C:\\Kavel\\p.txt", "a\r\n");
+             files.add_file("C:\\Kavel\\test.kv",
+                            base_file("entité(\"a\",\"b\",\"d\",[])\nrègle(\"R\",[],[red(\"p.txt\")])\n"));
+             s.consultation.lectures_de_propositions = n - 1;
+             démarre_test(s);
+         }},
+    };
+    for (const Cas& k : cas) {
+        kvtool::Session jusqu_à_la_limite{files, clock, shell, processes};
+        EXPECT_NO_THROW(k.démarre(jusqu_à_la_limite, k.limite)) << k.quoi;
+        kvtool::Session au_delà{files, clock, shell, processes};
+        try {
+            k.démarre(au_delà, k.limite + 1);
+            ADD_FAILURE() << k.quoi << ": " << k.limite + 1 << " levels taken";
+        } catch (const RuntimeError& erreur) {
+            EXPECT_EQ(erreur.code(), k.code) << k.quoi;
+            EXPECT_EQ(erreur.message(), k.message) << k.quoi;
+        }
+    }
+}
+
 TEST_F(Transcript, AStartAgainWhileAQuestionIsPendingAsksTheFirstQuestionAgain)
 {
     démarre(parapluie);
