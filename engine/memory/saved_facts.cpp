@@ -120,28 +120,15 @@ public:
             break;
         case Composition::procédure:
             if (arité(3))
-                return procédure(a);
+                if (auto p = procédure(a))
+                    return Valeur::proc(std::move(*p));
             break;
         }
         return std::nullopt;
     }
 
-    /// A value that an entity can be known by: `ind` for any, and one of the entity's own kind.
-    std::optional<Valeur> valeur_de(EntitéRef e, const Terme& t) const
-    {
-        std::optional<Valeur> v = valeur(t);
-        if (!v)
-            return std::nullopt;
-        const Type type = base_.entité(e).type;
-        const bool admise = v->is(Forme::ind) || (type == Type::booléen && v->is(Forme::v, Forme::f)) ||
-                            (type == Type::symbolique && v->is(Forme::sy, Forme::l)) ||
-                            (type == Type::réel && v->is(Forme::r, Forme::da, Forme::he));
-        return admise ? v : std::nullopt;
-    }
-
-private:
-    /// `proc("name",[~entity or "text"...],[~entity...])`.
-    std::optional<Valeur> procédure(const std::vector<Terme>& a) const
+    /// The fields of `proc("name",[~entity or "text"...],[~entity...])`, which a declared restart has too.
+    std::optional<Procédure> procédure(const std::vector<Terme>& a) const
     {
         if (a[0].genre != Terme::Genre::texte || a[1].genre != Terme::Genre::liste ||
             a[2].genre != Terme::Genre::liste)
@@ -163,9 +150,10 @@ private:
                 return std::nullopt;
             p.résultats.push_back(*e);
         }
-        return Valeur::proc(std::move(p));
+        return p;
     }
 
+private:
     const KnowledgeBase& base_;
 };
 
@@ -179,34 +167,34 @@ std::optional<Origine> origine(const Terme& t)
     return std::nullopt;
 }
 
-/// A whole number from `minimum` up that 32 bits hold.
-std::optional<std::int32_t> entier(const Terme& x,
-                                   std::int32_t minimum = std::numeric_limits<std::int32_t>::min())
+/// A whole number that 32 bits hold.
+std::optional<std::int32_t> entier(const Terme& x)
 {
-    if (x.genre != Terme::Genre::nombre || !(x.nombre >= minimum) ||
+    if (x.genre != Terme::Genre::nombre || !(x.nombre >= std::numeric_limits<std::int32_t>::min()) ||
         !(x.nombre <= std::numeric_limits<std::int32_t>::max()) ||
         x.nombre != static_cast<std::int32_t>(x.nombre))
         return std::nullopt;
     return static_cast<std::int32_t>(x.nombre);
 }
 
-/// One saved fact of the kinds that carry values, `b(~10002,sy(~10001),"i",~0)` for instance.
-class FaitÀValeurs {
+/// One saved fact of the kinds whose fields are values or records of the open base,
+/// `b(~10002,sy(~10001),"i",~0)` for instance, and of the kinds that steer the consultation.
+class FaitDeConsultation {
 public:
-    FaitÀValeurs(const Terme& t, const KnowledgeBase& base, const std::string& fichier,
-                 const std::string& ligne)
+    FaitDeConsultation(const Terme& t, const KnowledgeBase& base, const std::string& fichier,
+                       const std::string& ligne)
         : t_(t), lu_(base), fichier_(fichier), ligne_(ligne)
     {
     }
 
     /// Adds the fact at the end of its kind. False, and nothing added, for a fact of another kind; throws
-    /// RuntimeError for one of these kinds that the base cannot hold.
+    /// RuntimeError for one of these kinds that is malformed or points at no record of the base.
     bool consulte(FaitsConsultation& mc) const
     {
         if (est("b", 4)) {
-            const EntitéRef e = exige(lu_.entité(argument(0)));
-            mc.b.append({e, exige(lu_.valeur_de(e, argument(1))), exige(origine(argument(2))),
-                         exige(lu_.source(argument(3)))});
+            // The value need not be of the entity's kind: a proposition may give a boolean a symbol.
+            mc.b.append({exige(lu_.entité(argument(0))), exige(lu_.valeur(argument(1))),
+                         exige(origine(argument(2))), exige(lu_.source(argument(3)))});
         } else if (est("ds", 3))
             mc.ds.append({exige(lu_.entité(argument(0))), différence(), exige(lu_.source(argument(2)))});
         else if (est("ds_ajouté_à_b", 3))
@@ -229,7 +217,29 @@ public:
         } else if (est("porque_mem", 1)) {
             if (!mc.porque_mem)
                 mc.porque_mem = pourquoi(argument(0));
-        } else
+        } else if (est("dic", 2))
+            mc.dic.append({exige(lu_.entité(argument(0))), exige(lu_.règle(argument(1)))});
+        else if (est("réponse_indéterminée", 1))
+            mc.réponse_indéterminée.append({exige(lu_.entité(argument(0)))});
+        else if (est("code_avant_retardé", 1))
+            mc.code_avant_retardé.append({exige(lu_.entité(argument(0)))});
+        else if (est("entité_chainage_avant_pur", 1))
+            mc.entité_chainage_avant_pur.append({exige(lu_.entité(argument(0)))});
+        else if (est("faire_appel_expertise_différé", 1))
+            mc.faire_appel_expertise_différé.append({texte(argument(0))});
+        else if (est("procédure_déclenchée_une_fois", 1))
+            mc.procédure_déclenchée_une_fois.append({texte(argument(0))});
+        else if (est("réinitialisation_auto", 3)) {
+            Procédure p = exige(lu_.procédure(t_.arguments));
+            mc.réinitialisation_auto.append(
+                {std::move(p.nom), std::move(p.paramètres), std::move(p.résultats)});
+        } else if (est("fin_de_consultation", 0))
+            mc.fin_de_consultation.asserte();
+        else if (est("fin_de_consultation_provoquée", 0))
+            mc.fin_de_consultation_provoquée.asserte();
+        else if (est("fin_de_consultation_provoquée_différée", 0))
+            mc.fin_de_consultation_provoquée_différée.asserte();
+        else
             return false;
         return true;
     }
@@ -255,11 +265,17 @@ private:
         return true;
     }
     const Terme& argument(std::size_t k) const { return t_.arguments[k]; }
+    std::string texte(const Terme& x) const
+    {
+        if (x.genre != Terme::Genre::texte)
+            invalide();
+        return x.texte;
+    }
 
-    /// The symbolic value that the entity of the first field differs from, in the second field.
+    /// The symbolic value, in the second field, that the entity of the first field differs from.
     Valeur différence() const
     {
-        const Valeur v = exige(lu_.valeur_de(exige(lu_.entité(argument(0))), argument(1)));
+        const Valeur v = exige(lu_.valeur(argument(1)));
         if (!v.is(Forme::sy))
             invalide();
         return v;
@@ -282,7 +298,7 @@ private:
                     .entité = exige(lu_.entité(x.arguments[1])),
                     .valeur = exige(lu_.valeur(x.arguments[2]))};
         if (arité == 4)
-            k.rang = exige(entier(x.arguments[3], 0));
+            k.rang = exige(entier(x.arguments[3]));
         return k;
     }
     std::vector<Candidate> candidates(const Terme& liste, std::string_view nom, std::size_t arité) const
@@ -337,7 +353,7 @@ void consulte_faits(Consultation& c, const std::vector<std::string>& lignes, con
                 refuse(fichier, "fait invalide", ligne);
             return t.arguments[k].texte;
         };
-        if (FaitÀValeurs(t, base(c), fichier, ligne).consulte(mc))
+        if (FaitDeConsultation(t, base(c), fichier, ligne).consulte(mc))
             continue;
         if (t.est("i", 2))
             mc.i.append({EntitéRef(référence(0)), RègleRef(référence(1))});

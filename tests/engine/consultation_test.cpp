@@ -3,6 +3,10 @@
 #include "engine/base/term.h"
 #include "platform/text/runtime_error.h"
 
+#include <gmock/gmock.h>
+
+#include <functional>
+
 namespace kavel::testing {
 namespace {
 
@@ -55,6 +59,88 @@ TEST_F(Transcript, TheBaseFileIsNamedInTheTraceBeforeItIsRead)
     files.add_file("C:\\Kavel\\test.kv", "ceci n'est pas une base");
     EXPECT_THROW(session.démarre("C:\\Kavel", "test", "C:\\Kavel\\test"), RuntimeError);
     EXPECT_NE(std::ranges::find(session.traces, "ok existfile C:\\Kavel\\test.kv"), session.traces.end());
+}
+
+/// Backward chaining n levels deep: e<n> is concluded from e<n-1>, and so on down to e0, which is asked.
+std::string chaîne_de_buts(int n)
+{
+    std::string source = "entité(\"e0\",\"b\",\"d\",[])\n";
+    for (int k = 1; k < n; ++k) {
+        const std::string e = "e" + std::to_string(k);
+        source += "entité(\"" + e + "\",\"b\",\"a\",[])\nrègle(\"R" + e + "\",[vr(\"e" +
+                  std::to_string(k - 1) + "\")],[vr(\"" + e + "\")])\n";
+    }
+    return source + "proposition(\"e" + std::to_string(n - 1) + " ?\")\n";
+}
+
+TEST_F(Transcript, EachNestingThatTheBaseControlsTakesItsLimitAndRefusesOneLevelMore)
+{
+    struct Cas {
+        const char* quoi;
+        int limite;
+        int code;
+        std::string message;
+        /// Starts a consultation that opens n levels of the nesting.
+        std::function<void(kvtool::Session&, int)> démarre;
+    };
+    const auto démarre_test = [&](kvtool::Session& s) { s.démarre("C:\\Kavel", "test", "C:\\Kavel\\test"); };
+    const Cas cas[] = {
+        {"goals pursued one within another", 5, 6300, "raisonnement trop profond",
+         [&](kvtool::Session& s, int n) {
+             s.consultation.profondeur_maximale = 5;
+             files.add_file("C:\\Kavel\\test.kv", base_file(chaîne_de_buts(n)));
+             démarre_test(s);
+         }},
+        {"bases called one within another", 16, 6301,
+         "trop de sous-expertises appelées les unes dans les autres",
+         [&](kvtool::Session& s, int n) {
+             // test calls b1, which calls b2, and so on up to b<n>, which asks q.
+             const auto appelle = [](int k) {
+                 return "entité(\"fin\",\"b\",\"a\",[])\nrègle(\"R\",[],[as(\"b" + std::to_string(k) +
+                        "\")])\n";
+             };
+             files.add_file("C:\\Kavel\\test.kv", base_file(appelle(1)));
+             for (int k = 1; k < n; ++k)
+                 files.add_file("C:\\Kavel\\b" + std::to_string(k) + ".kv", base_file(appelle(k + 1)));
+             files.add_file("C:\\Kavel\\b" + std::to_string(n) + ".kv", base_file(R"(entité("q","b","d",[])
+entité("g","b","a",[])
+règle("G",[vr("q")],[vr("g")])
+proposition("g ?")
+)"));
+             démarre_test(s);
+         }},
+        {"proposition files read one within another", 16, 6302,
+         "trop de fichiers de propositions lus les uns dans les autres",
+         [&](kvtool::Session& s, int n) {
+             // n - 1 readings are already open when the start reads one more.
+             files.add_file("C:\\Kavel\\p.txt", "a\r\n");
+             files.add_file("C:\\Kavel\\test.kv",
+                            base_file("entité(\"a\",\"b\",\"d\",[])\nrègle(\"R\",[],[red(\"p.txt\")])\n"));
+             s.consultation.lectures_de_propositions = n - 1;
+             démarre_test(s);
+         }},
+    };
+    for (const Cas& k : cas) {
+        kvtool::Session jusqu_à_la_limite{files, clock, shell, processes};
+        EXPECT_NO_THROW(k.démarre(jusqu_à_la_limite, k.limite)) << k.quoi;
+        kvtool::Session au_delà{files, clock, shell, processes};
+        try {
+            k.démarre(au_delà, k.limite + 1);
+            ADD_FAILURE() << k.quoi << ": " << k.limite + 1 << " levels taken";
+        } catch (const RuntimeError& erreur) {
+            EXPECT_EQ(erreur.code(), k.code) << k.quoi;
+            EXPECT_EQ(erreur.message(), k.message) << k.quoi;
+        }
+    }
+}
+
+TEST_F(Transcript, AStartAgainWhileAQuestionIsPendingAsksTheFirstQuestionAgain)
+{
+    démarre(parapluie);
+    const std::string première = transcription({});
+    session.démarre("C:\\Kavel", "test", "C:\\Kavel\\test");
+    EXPECT_EQ(transcription({}), première);
+    EXPECT_EQ(première, "? Est-ce qu'il pleut ? [OUI|NON|JE NE SAIS PAS]\n");
 }
 
 /// A base whose saved facts are `faits`, after those that its source gives.
@@ -113,9 +199,12 @@ règle("Ry",[vr("b")],[vr("y")])
     {
         démarre_avec(session, faits, avec_but);
     }
-    void démarre_avec(kvtool::Session& s, const std::vector<std::string>& faits, bool avec_but)
+    void démarre_avec(kvtool::Session& s, const std::vector<std::string>& faits, bool avec_but,
+                      const std::function<void(engine::BaseContents&)>& retouche = {})
     {
         contenu = compiled(std::string(source) + (avec_but ? "proposition(\"x ?\")\n" : ""));
+        if (retouche)
+            retouche(contenu);
         for (std::string fait : faits)
             contenu.faits.push_back(avec_références(std::move(fait)));
         files.add_file("C:\\Kavel\\test.kv", engine::encode_base(contenu));
@@ -145,6 +234,11 @@ règle("Ry",[vr("b")],[vr("y")])
 
 TEST_F(SavedFacts, ThoseThatCarryValuesActAsTheWorkingMemoryWouldHaveThem)
 {
+    files.add_file("C:\\Kavel\\autre.kv", base_file(R"(entité("z","b","d",[])
+entité("w","b","a",[])
+règle("Rw",[vr("z")],[vr("w")])
+proposition("w ?")
+)"));
     const std::string question_a = "? Est-ce qu'a ? [OUI|NON|JE NE SAIS PAS]\n";
     const std::string question_couleur = "? Quel est couleur ? [rouge|vert|bleu|JE NE SAIS PAS]\n";
     struct Cas {
@@ -154,9 +248,15 @@ TEST_F(SavedFacts, ThoseThatCarryValuesActAsTheWorkingMemoryWouldHaveThem)
     };
     const Cas cas[] = {
         {{}, true, question_a},
-        // A known value is not asked for.
+        // A known value is not asked for, whatever its form: the engine itself may give a boolean a symbol.
         {{"b({a},v,\"i\",~0)"}, true, question_couleur},
         {{"b({a},f,\"i\",~0)"}, true, ".\n"},
+        {{"b({a},sy({rouge}),\"c\",~0)"}, true, ".\n"},
+        {{"b({a},da(\"1/1/2000\"),\"c\",~0)"}, true, ".\n"},
+        {{"b({a},vr({a}),\"c\",~0)"}, true, ".\n"},
+        {{"b({a},annulé,\"i\",~0)"}, true, ".\n"},
+        {{"b({a},v,\"i\",~0)", "b({couleur},v,\"c\",~0)"}, true, ".\n"},
+        {{"b({a},v,\"i\",~0)", "b({couleur},r(3),\"c\",~0)"}, true, ".\n"},
         // A difference excludes its value from the answers offered.
         {{"b({a},v,\"i\",~0)", "ds({couleur},sy({rouge}),{Rx})"},
          true,
@@ -166,26 +266,93 @@ TEST_F(SavedFacts, ThoseThatCarryValuesActAsTheWorkingMemoryWouldHaveThem)
         // A rule offered to forward selection is taken up first.
         {{}, false, ".\n"},
         {{"select({Ry},1)"}, false, "? Est-ce que b ? [OUI|NON|JE NE SAIS PAS]\n"},
+        // An ended consultation asks nothing more, unless a proposition sets a goal again.
+        {{"fin_de_consultation", "select({Ry},1)"}, false, ".\n"},
+        {{"fin_de_consultation"}, true, question_a},
+        {{"fin_de_consultation_provoquée"}, true, ".\n"},
+        {{"fin_de_consultation_provoquée_différée"}, true, ".\n"},
+        // A call that had to wait is made at the start.
+        {{"faire_appel_expertise_différé(\"autre\")"}, true, "? Est-ce que z ? [OUI|NON|JE NE SAIS PAS]\n"},
     };
     for (const Cas& k : cas) {
         kvtool::Session seule{files, clock, shell, processes};
-        démarre_avec(seule, k.faits, k.avec_but);
+        try {
+            démarre_avec(seule, k.faits, k.avec_but);
+        } catch (const RuntimeError& erreur) {
+            ADD_FAILURE() << ::testing::PrintToString(k.faits) << ": " << erreur.message();
+            continue;
+        }
         const std::string suite = seule.transcription({});
         EXPECT_TRUE(suite.starts_with(k.début)) << ::testing::PrintToString(k.faits) << "\n" << suite;
     }
 }
 
+TEST_F(SavedFacts, AnEntityWaitingForForwardChainingHasItsRulesTriedAtTheStart)
+{
+    // The base was saved with b known and Ry ready to fire, but not among the rules that fire at any start.
+    const auto ry_prête = [](engine::BaseContents& contenu) {
+        contenu.règles[1].compteurs.inconnues = 0;
+        contenu.règles[1].compteurs.inconnues_dm = 1;
+    };
+    const std::string question_a = "? Est-ce qu'a ? [OUI|NON|JE NE SAIS PAS]\n";
+    const std::pair<std::string, std::string> cas[] = {
+        {"", question_a},
+        {"entité_chainage_avant_pur({b})", "= y\n" + question_a},
+        {"code_avant_retardé({b})", "= y\n" + question_a},
+    };
+    for (const auto& [attente, début] : cas) {
+        kvtool::Session seule{files, clock, shell, processes};
+        std::vector<std::string> faits{"b({b},v,\"i\",~0)"};
+        if (!attente.empty())
+            faits.push_back(attente);
+        démarre_avec(seule, faits, true, ry_prête);
+        EXPECT_EQ(seule.transcription({}), début) << attente;
+    }
+}
+
+TEST_F(Transcript, AStartAfterADeclaredRestartDoesNotEndWhenTheEndCodeIsConcluded)
+{
+    const std::string source = R"(entité("a","b","d",[])
+entité("b","b","d",[])
+entité("g","b","a",[])
+entité("FIN DE CONSULTATION","b","a",[])
+règle("Rg",[vr("a"),vr("b")],[vr("g")])
+règle("Rf",[vr("a")],[vr("FIN DE CONSULTATION")])
+proposition("g ?")
+)";
+    démarre(source);
+    EXPECT_THAT(transcription({"OUI"}), ::testing::EndsWith("> OUI\n= FIN DE CONSULTATION\n.\n"));
+    // No deduction line is written while a restart is declared, and so the end code ends nothing.
+    engine::BaseContents redémarrée = compiled(source);
+    redémarrée.faits.emplace_back("réinitialisation_auto(\"\",[],[])");
+    files.add_file("C:\\Kavel\\test.kv", engine::encode_base(redémarrée));
+    session.démarre("C:\\Kavel", "test", "C:\\Kavel\\test");
+    EXPECT_THAT(transcription({"OUI"}), ::testing::EndsWith("> OUI\n= FIN DE CONSULTATION\n"
+                                                            "? Est-ce que b ? [OUI|NON|JE NE SAIS PAS]\n"));
+}
+
+TEST_F(SavedFacts, ThoseThatTheRevisionOfAnswersAndTheProceduresReadAreKept)
+{
+    démarre_avec({"dic({a},{Rx})", "réponse_indéterminée({couleur})", "procédure_déclenchée_une_fois(\"P\")",
+                  "réinitialisation_auto(\"R\",[\"t\",{a}],[{x}])"});
+    const auto& mc = c().mémoire.consultation;
+    EXPECT_EQ(mc.dic.all(), (std::vector<engine::EntitéRègle>{{entité("a"), engine::RègleRef::at_rank(0)}}));
+    EXPECT_EQ(mc.réponse_indéterminée.all(), (std::vector<engine::SurEntité>{{entité("couleur")}}));
+    EXPECT_EQ(mc.procédure_déclenchée_une_fois.all(), (std::vector<engine::Nommé>{{"P"}}));
+    EXPECT_EQ(mc.réinitialisation_auto.all(),
+              (std::vector<engine::Réinitialisation>{{"R", {std::string("t"), entité("a")}, {entité("x")}}}));
+    EXPECT_TRUE(mc.autres_faits.empty());
+}
+
 TEST_F(SavedFacts, ThoseWhoseValuesTheBaseCannotHoldAreRefused)
 {
     const std::string refusés[] = {
-        "b({a},sy({rouge}),\"i\",~0)", // a value of another kind
-        "b({a},v,\"x\",~0)",           // no such origin
+        "b({a},v,\"x\",~0)", // no such origin
         "b({a},v,i,~0)",
         "b(~99999,v,\"i\",~0)",             // no such entity
         "b({a},v,\"i\",~99999)",            // no such rule
         "b({couleur},sy(~99999),\"i\",~0)", // no such symbol
         "b({a},v,\"i\")",                   // a field missing
-        "b({a},vr({a}),\"i\",~0)",          // a premise is no value
         "ds({couleur},r(3),~0)",            // a difference is symbolic
         "ds({couleur},sy({rouge}))",
         "contradiction({a},v,\"i\",~0,f,\"c\")",
@@ -193,9 +360,19 @@ TEST_F(SavedFacts, ThoseWhoseValuesTheBaseCannotHoldAreRefused)
         "select(~99999,1)",
         "select({Rx},1.5)",
         "t0({Rx},{x},sy(~99999))",
-        "lmr([t({Rx},{x},v,-1)])",
+        "lmr([t({Rx},{x},v,2147483648)])",
         "porque([p({Rx},{x})])",
         "porque(p({Rx},{x},v))",
+        "dic(~99999,{Rx})",
+        "dic({a},~99999)",
+        "code_avant_retardé(~99999)",
+        "entité_chainage_avant_pur(\"a\")",
+        "réponse_indéterminée(\"a\")",
+        "faire_appel_expertise_différé(autre)",
+        "procédure_déclenchée_une_fois(~0)",
+        "réinitialisation_auto(\"\",[~99999],[])",
+        "réinitialisation_auto(\"\",[],[\"x\"])",
+        "fin_de_consultation(1)",
     };
     for (const std::string& fait : refusés) {
         try {

@@ -41,6 +41,8 @@ void Session::pose_question(GenreQuestion genre, bool sans_indéterminé)
 void Session::démarre(const std::string& dossier, const std::string& nom, const std::string& chemin)
 {
     consultation.mémoire.assistant.répertoire_exe = dossier;
+    // A question still pending belongs to the consultation being replaced, as in the shell.
+    consultation.mémoire.assistant.question_à_poser.clear();
     démarre_application(consultation, nom, chemin);
 }
 

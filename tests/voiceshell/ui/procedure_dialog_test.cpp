@@ -5,6 +5,22 @@
 #include <windows.h>
 
 #include <functional>
+#include <ostream>
+
+namespace kavel::engine {
+
+// A failed comparison shows each field's answer, not its bytes.
+inline void PrintTo(const RéponseDuChamp& r, std::ostream* os)
+{
+    *os << "{choisi ";
+    if (r.choisi)
+        *os << *r.choisi;
+    else
+        *os << "aucun";
+    *os << ", texte " << ::testing::PrintToString(r.texte) << "}";
+}
+
+} // namespace kavel::engine
 
 namespace kavel::voiceshell::ui_bulle {
 namespace {
