@@ -4,7 +4,8 @@
 // then the changes, and among them the answers given in turn to the questions. With KAVEL_FUZZ_SHOW set,
 // the bases changed or reached and the steps go to stderr. A changed base that does not compile is the
 // harness's fault, and an error that no base should cause (anything but a limit, or a changed count refused)
-// the engine's: both abort, so that the fuzzer keeps them.
+// the engine's, whether it ends the consultation or a step reports it: both abort, so that the fuzzer keeps
+// them.
 //
 // Replayed, a case may also be written out: the sources of the bases it consults, the proposition file and
 // the answers, as KAVEL_FUZZ_SHOW shows them. Such a case stands on its own, whatever becomes of the library
@@ -169,8 +170,18 @@ public:
     std::string montre(std::size_t départ) const;
     /// Whether the consultation may end in this error: any other is the engine's own fault.
     bool refus_permis(const RuntimeError& e) const;
+    /// Whether a step may report this error: one that names a base's file must name one whose counts the
+    /// case changed, since no other is to be refused.
+    bool note_permise(std::string_view erreur) const;
 
 private:
+    /// Whether the message is about the file of a base whose counts the case changed.
+    bool compteurs_changés(std::string_view message) const
+    {
+        return std::ranges::any_of(compteurs, [&](const ChangeDeCompteurs& c) {
+            return message.starts_with(chemin(b_.noms[c.base]) + ":");
+        });
+    }
     bool touche_compteurs(std::size_t k) const
     {
         return std::ranges::any_of(compteurs, [&](const ChangeDeCompteurs& c) { return c.base == k; });
@@ -538,12 +549,16 @@ bool Essai::refus_permis(const RuntimeError& e) const
     case erreur_trop_d_appels:
     case erreur_trop_de_lectures: return true;
     case erreur_fait_refusé:
-    case erreur_fichier_refusé:
-        return std::ranges::any_of(compteurs, [&](const ChangeDeCompteurs& c) {
-            return e.message().starts_with(chemin(b_.noms[c.base]) + ":");
-        });
+    case erreur_fichier_refusé: return compteurs_changés(e.message());
     default: return false;
     }
+}
+
+bool Essai::note_permise(std::string_view erreur) const
+{
+    const std::string base = std::string(dossier) + "\\";
+    return !erreur.starts_with(base) || erreur.find(".kv:") == std::string_view::npos ||
+           compteurs_changés(erreur);
 }
 
 std::string Essai::montre(std::size_t départ) const
@@ -605,11 +620,16 @@ void consulte(Poste& poste, const Bibliothèque& b, std::size_t départ, const E
 
     std::vector<std::string> étape = session.étape();
     const auto affiche = [&](std::string_view entrée) {
-        if (!montre)
-            return;
-        std::cerr << entrée;
+        if (montre) {
+            std::cerr << entrée;
+            for (const std::string& ligne : étape)
+                std::cerr << ligne << "\n";
+        }
         for (const std::string& ligne : étape)
-            std::cerr << ligne << "\n";
+            if (ligne.starts_with("error: ") && !essai.note_permise(std::string_view(ligne).substr(7))) {
+                std::cerr << "%% reported: " << ligne << "\n";
+                std::abort();
+            }
     };
     affiche("");
     const std::size_t nombre = écrites ? écrites->size() : std::min(essai.réponses.size(), réponses_lues);
