@@ -2,9 +2,15 @@
 // rewrites a premise or a conclusion (calls, returns and proposition files among them), an entity's kind,
 // option or attributes, a proposition, a saved fact or a rule's counts. The input chooses the base started,
 // then the changes, and among them the answers given in turn to the questions. With KAVEL_FUZZ_SHOW set,
-// the bases changed and the steps go to stderr. A changed base that does not compile is the harness's fault,
-// and an error that no base should cause (anything but a limit, or a changed count refused) the engine's:
-// both abort, so that the fuzzer keeps them.
+// the bases changed or reached and the steps go to stderr. A changed base that does not compile is the
+// harness's fault, and an error that no base should cause (anything but a limit, or a changed count refused)
+// the engine's, whether it ends the consultation or a step reports it: both abort, so that the fuzzer keeps
+// them.
+//
+// Replayed, a case may also be written out: the sources of the bases it consults, the proposition file and
+// the answers, as KAVEL_FUZZ_SHOW shows them. Such a case stands on its own, whatever becomes of the library
+// and of the way bytes are read as changes; a base of it that no longer compiles, or an answer no longer
+// taken, aborts, so that a case never goes on passing for the wrong reason.
 #include "engine/base/base_file.h"
 #include "engine/base/term.h"
 #include "fuzz/harness.h"
@@ -102,11 +108,11 @@ std::string source(const std::vector<Terme>& termes)
     return s;
 }
 
-/// The library, read once: the terms of each base and its file as compiled.
+/// Bases read once: the terms of each and its file as compiled.
 struct Bibliothèque {
-    Bibliothèque()
+    explicit Bibliothèque(const std::vector<SourceDeBase>& sources)
     {
-        for (const SourceDeBase& b : bibliothèque) {
+        for (const SourceDeBase& b : sources) {
             noms.emplace_back(b.nom);
             termes.push_back(engine::lis_termes(b.source, std::string(b.nom) + ".kvs"));
             contenus.push_back(kvtool::compile(termes.back(), std::string(b.nom)).base);
@@ -121,14 +127,14 @@ struct Bibliothèque {
 
 const Bibliothèque& la_bibliothèque()
 {
-    static const Bibliothèque b;
+    static const Bibliothèque b(bibliothèque);
     return b;
 }
 
-/// Where the consultation finds the library's base `k`.
-std::string chemin(std::size_t k)
+/// Where the consultation finds the base of this name.
+std::string chemin(const std::string& nom)
 {
-    return std::string(dossier) + "\\" + la_bibliothèque().noms[k] + ".kv";
+    return std::string(dossier) + "\\" + nom + ".kv";
 }
 
 /// A change of a rule's counts, made on the compiled base.
@@ -160,11 +166,22 @@ public:
     std::string fichier(std::size_t k) const;
     /// The bases that a consultation of this one can open: itself and those it calls, in turn.
     std::vector<bool> atteintes(std::size_t départ) const;
-    std::string montre() const;
+    /// The sources of the bases changed or reached from `départ`, and the proposition file read.
+    std::string montre(std::size_t départ) const;
     /// Whether the consultation may end in this error: any other is the engine's own fault.
     bool refus_permis(const RuntimeError& e) const;
+    /// Whether a step may report this error: one that names a base's file must name one whose counts the
+    /// case changed, since no other is to be refused.
+    bool note_permise(std::string_view erreur) const;
 
 private:
+    /// Whether the message is about the file of a base whose counts the case changed.
+    bool compteurs_changés(std::string_view message) const
+    {
+        return std::ranges::any_of(compteurs, [&](const ChangeDeCompteurs& c) {
+            return message.starts_with(chemin(b_.noms[c.base]) + ":");
+        });
+    }
     bool touche_compteurs(std::size_t k) const
     {
         return std::ranges::any_of(compteurs, [&](const ChangeDeCompteurs& c) { return c.base == k; });
@@ -532,19 +549,24 @@ bool Essai::refus_permis(const RuntimeError& e) const
     case erreur_trop_d_appels:
     case erreur_trop_de_lectures: return true;
     case erreur_fait_refusé:
-    case erreur_fichier_refusé:
-        return std::ranges::any_of(compteurs, [&](const ChangeDeCompteurs& c) {
-            return e.message().starts_with(chemin(c.base) + ":");
-        });
+    case erreur_fichier_refusé: return compteurs_changés(e.message());
     default: return false;
     }
 }
 
-std::string Essai::montre() const
+bool Essai::note_permise(std::string_view erreur) const
 {
+    const std::string base = std::string(dossier) + "\\";
+    return !erreur.starts_with(base) || erreur.find(".kv:") == std::string_view::npos ||
+           compteurs_changés(erreur);
+}
+
+std::string Essai::montre(std::size_t départ) const
+{
+    const std::vector<bool> atteinte = atteintes(départ);
     std::string s;
     for (std::size_t k = 0; k < b_.noms.size(); ++k)
-        if (changée(k))
+        if (changée(k) || atteinte[k])
             s += "%% " + b_.noms[k] + ".kvs\n" + source(termes(k));
     if (!propositions_lues.empty())
         s += "%% props.txt\n" + propositions_lues;
@@ -575,60 +597,61 @@ std::vector<std::string> offertes(const std::vector<std::string>& étape)
     return r;
 }
 
-/// Starts the base, then gives the answers in turn: one of those offered, going back, or a number.
-void consulte(Poste& poste, std::size_t départ, const Essai& essai, bool montre)
+/// The answer that a byte of the input chooses at this step: one of those offered, going back, or a number.
+std::string réponse_choisie(const std::vector<std::string>& étape, unsigned choix)
 {
-    const Bibliothèque& b = la_bibliothèque();
+    constexpr std::string_view nombres[] = {"1", "12", "-3.5", "0", "150"};
+    const std::vector<std::string> réponses = offertes(étape);
+    const std::size_t i = choix % (réponses.size() + 2);
+    if (i < réponses.size())
+        return réponses[i];
+    if (i == réponses.size())
+        return "<";
+    return std::string(nombres[choix / 8 % std::size(nombres)]);
+}
+
+/// Starts the base, then gives the answers in turn, "<" going back: those that the bytes of the input
+/// choose or, in a written case, those written, each of which must be taken.
+void consulte(Poste& poste, const Bibliothèque& b, std::size_t départ, const Essai& essai,
+              const std::vector<std::string>* écrites, bool montre)
+{
     kvtool::Session& session = poste.session;
     session.démarre(std::string(dossier), b.noms[départ], std::string(dossier) + "\\" + b.noms[départ]);
 
-    constexpr std::string_view nombres[] = {"1", "12", "-3.5", "0", "150"};
     std::vector<std::string> étape = session.étape();
     const auto affiche = [&](std::string_view entrée) {
-        if (!montre)
-            return;
-        std::cerr << entrée;
+        if (montre) {
+            std::cerr << entrée;
+            for (const std::string& ligne : étape)
+                std::cerr << ligne << "\n";
+        }
         for (const std::string& ligne : étape)
-            std::cerr << ligne << "\n";
+            if (ligne.starts_with("error: ") && !essai.note_permise(std::string_view(ligne).substr(7))) {
+                std::cerr << "%% reported: " << ligne << "\n";
+                std::abort();
+            }
     };
     affiche("");
-    for (std::size_t k = 0; k < essai.réponses.size() && k < réponses_lues; ++k) {
-        const std::vector<std::string> réponses = offertes(étape);
-        const unsigned choix = essai.réponses[k];
-        const std::size_t i = choix % (réponses.size() + 2);
-        std::string entrée;
-        bool fait = false;
-        if (i < réponses.size()) {
-            entrée = réponses[i];
-            fait = session.répond(entrée);
-        } else if (i == réponses.size()) {
-            entrée = "<";
-            fait = session.revient();
-        } else {
-            entrée = nombres[choix / 8 % std::size(nombres)];
-            fait = session.répond(entrée);
+    const std::size_t nombre = écrites ? écrites->size() : std::min(essai.réponses.size(), réponses_lues);
+    for (std::size_t k = 0; k < nombre; ++k) {
+        const std::string entrée = écrites ? (*écrites)[k] : réponse_choisie(étape, essai.réponses[k]);
+        if (!(entrée == "<" ? session.revient() : session.répond(entrée))) {
+            if (!écrites)
+                continue;
+            std::cerr << "%% the written answer \"" << entrée << "\" is not taken\n";
+            std::abort();
         }
-        if (!fait)
-            continue;
         étape = session.étape();
         affiche("> " + entrée + "\n");
     }
 }
 
-} // namespace
-
-void run(std::string_view input)
+/// Consults the base `départ` with the bases it reaches, as the case made or wrote them.
+void juge(const Bibliothèque& b, std::size_t départ, const Essai& essai,
+          const std::vector<std::string>* écrites, bool montre)
 {
-    const Bibliothèque& b = la_bibliothèque();
-    Lecteur l(input);
-    Essai essai(b);
-    const std::size_t départ = l.parmi(b.noms.size());
-    essai.courante = départ;
-    for (std::size_t k = 0; k < changes_lus && !l.fini(); ++k)
-        essai.change(l);
-    const bool montre = std::getenv("KAVEL_FUZZ_SHOW") != nullptr;
     if (montre)
-        std::cerr << essai.montre() << "%% start " << b.noms[départ] << "\n";
+        std::cerr << essai.montre(départ) << "%% start " << b.noms[départ] << "\n";
 
     Poste poste;
     poste.files.add_file(std::string(dossier) + "\\kv.trd", std::string(messages_kv));
@@ -639,14 +662,14 @@ void run(std::string_view input)
     try {
         for (std::size_t k = 0; k < b.noms.size(); ++k)
             if (atteintes[k])
-                poste.files.add_file(chemin(k), essai.fichier(k));
+                poste.files.add_file(chemin(b.noms[k]), essai.fichier(k));
     } catch (const RuntimeError& e) {
         // The changes keep every base a source that compiles.
         std::cerr << "%% a changed base does not compile: " << e.what() << "\n";
         std::abort();
     }
     try {
-        consulte(poste, départ, essai, montre);
+        consulte(poste, b, départ, essai, écrites, montre);
     } catch (const RuntimeError& e) {
         if (!essai.refus_permis(e)) {
             std::cerr << "%% error " << e.code() << " raised at " << e.file() << ":" << e.line() << ": "
@@ -657,6 +680,89 @@ void run(std::string_view input)
             std::cerr << "%% refused: " << e.what() << "\n";
         throw;
     }
+}
+
+/// A case written out: "%% NAME.kvs" and the base's source, "%% props.txt" and the proposition file,
+/// then "%% start NAME" and the steps, of which only the answers ("> ANSWER") are read.
+struct CasÉcrit {
+    std::vector<std::string> noms, sources;
+    std::string propositions, départ;
+    std::vector<std::string> réponses;
+};
+
+CasÉcrit lis_cas(std::string_view input)
+{
+    CasÉcrit cas;
+    enum class Partie { autre, base, propositions, étapes } partie = Partie::autre;
+    for (const std::string& ligne : lines(input)) {
+        if (ligne.starts_with("%% ")) {
+            const std::string titre = ligne.substr(3);
+            partie = Partie::autre; // "%% refused: ..." and the like
+            if (titre == "props.txt") {
+                partie = Partie::propositions;
+            } else if (titre.starts_with("start ")) {
+                cas.départ = titre.substr(6);
+                partie = Partie::étapes;
+            } else if (titre.ends_with(".kvs")) {
+                cas.noms.push_back(titre.substr(0, titre.size() - 4));
+                cas.sources.emplace_back();
+                partie = Partie::base;
+            }
+            continue;
+        }
+        switch (partie) {
+        case Partie::base: cas.sources.back() += ligne + "\n"; break;
+        case Partie::propositions: cas.propositions += ligne + "\r\n"; break;
+        case Partie::étapes:
+            if (ligne.starts_with("> "))
+                cas.réponses.push_back(ligne.substr(2));
+            break;
+        case Partie::autre: break;
+        }
+    }
+    return cas;
+}
+
+void rejoue_cas(std::string_view input, bool montre)
+{
+    const CasÉcrit cas = lis_cas(input);
+    std::vector<SourceDeBase> sources;
+    for (std::size_t k = 0; k < cas.noms.size(); ++k)
+        sources.push_back({cas.noms[k], cas.sources[k]});
+    std::optional<Bibliothèque> b;
+    try {
+        b.emplace(sources);
+    } catch (const RuntimeError& e) {
+        std::cerr << "%% a written base does not compile: " << e.what() << "\n";
+        std::abort();
+    }
+    const auto départ = std::ranges::find(b->noms, cas.départ);
+    if (départ == b->noms.end()) {
+        std::cerr << "%% the case starts \"" << cas.départ << "\", which it does not write\n";
+        std::abort();
+    }
+    Essai essai(*b);
+    essai.propositions_lues = cas.propositions;
+    juge(*b, static_cast<std::size_t>(départ - b->noms.begin()), essai, &cas.réponses, montre);
+}
+
+} // namespace
+
+void run(std::string_view input)
+{
+    const bool montre = std::getenv("KAVEL_FUZZ_SHOW") != nullptr;
+    if (rejoue && input.starts_with("%% ")) {
+        rejoue_cas(input, montre);
+        return;
+    }
+    const Bibliothèque& b = la_bibliothèque();
+    Lecteur l(input);
+    Essai essai(b);
+    const std::size_t départ = l.parmi(b.noms.size());
+    essai.courante = départ;
+    for (std::size_t k = 0; k < changes_lus && !l.fini(); ++k)
+        essai.change(l);
+    juge(b, départ, essai, nullptr, montre);
 }
 
 } // namespace kavel::fuzz

@@ -14,6 +14,10 @@
 
 namespace kavel::fuzz {
 
+/// Set when kept cases are replayed rather than fuzzed: a harness may then also read a case written out in a
+/// form of its own, which the fuzzer is never to reach.
+inline bool rejoue = false;
+
 /// Runs one input through what the harness exercises.
 void run(std::string_view input);
 

@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    kavel::fuzz::rejoue = true;
     if (argc < 2) {
         std::ostringstream in;
         in << std::cin.rdbuf();
