@@ -279,8 +279,7 @@ std::optional<Issue> Coquille::commande_de_kavel(std::string_view phrase, bool d
     }
     if (m_vocabulaire.est(cmd, "Kavel tes déductions", phrase)) {
         fin_de_l_attente();
-        tes_déductions();
-        if (!m.assistant.déduc.empty())
+        if (tes_déductions())
             return Issue::prise;
     }
     if (m_vocabulaire.est(cmd, "Kavel ferme tout", phrase) && ferme_tout())
@@ -451,19 +450,15 @@ constexpr std::string_view puce_du_résumé = "\xB7 ";
 
 } // namespace
 
-void Coquille::tes_déductions()
+bool Coquille::tes_déductions()
 {
     engine::Mémoire& m = mémoire();
-    // The deductions already on show come first, then those gathered now that are not on show: asking
-    // again adds only what is new.
+    // The deductions on show come first, then one line for each value gathered now. The lines of an earlier
+    // summary are gathered again, so they are left out: asking again does not repeat them.
     std::vector<std::string> lignes;
-    auto ajoute = [&](std::string ligne) {
-        if (std::ranges::find(lignes, ligne) == lignes.end())
-            lignes.push_back(std::move(ligne));
-    };
     for (const engine::Nommé& d : m.assistant.déduc)
-        ajoute(d.nom.starts_with(puce_du_résumé) ? d.nom.substr(puce_du_résumé.size()) : d.nom);
-    m.assistant.déduc.clear();
+        if (!d.nom.starts_with(puce_du_résumé))
+            lignes.push_back(d.nom);
     if (m_consultation.base) {
         for (engine::Origine origine : {engine::Origine::c, engine::Origine::d}) {
             for (const engine::Connue& b : m.consultation.b) {
@@ -478,12 +473,13 @@ void Coquille::tes_déductions()
                 if (origine == engine::Origine::c)
                     trace("b de " + facts::term_text(b.entité) + " " + texte_de_valeur(b.valeur) + " " +
                           *texte);
-                ajoute(std::move(*texte));
+                lignes.push_back(std::move(*texte));
             }
         }
     }
     if (lignes.empty())
-        return;
+        return false;
+    m.assistant.déduc.clear();
     // The summary is laid out for the speech side's message window, while it is there.
     résumé_des_déductions.clear();
     trace("formate_déduc_pour_la_bulle");
@@ -500,6 +496,7 @@ void Coquille::tes_déductions()
     const std::size_t début = lignes.size() - std::min(lignes.size(), bulle::lignes_du_résumé);
     for (std::size_t i = début; i < lignes.size(); ++i)
         m.assistant.déduc.append({std::string(puce_du_résumé) + lignes[i]});
+    return true;
 }
 
 void Coquille::retour_kavel()

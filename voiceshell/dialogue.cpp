@@ -45,14 +45,16 @@ std::string Coquille::nom() const
     return m_vocabulaire.nom().value_or("");
 }
 
-void Coquille::prend_son_nom()
+void Coquille::prend_son_nom(bool sans_trace)
 {
     std::optional<std::string> nom = m_vocabulaire.nom();
     if (!nom)
         return;
-    trace("4");
+    if (!sans_trace)
+        trace("4");
     m_écran.titre(en_majuscules(*nom));
-    trace("5");
+    if (!sans_trace)
+        trace("5");
     mémoire().assistant.kavel_esp = *nom + " ";
     m_parole.kavel_esp = *nom + " ";
 }

@@ -169,8 +169,9 @@ public:
     bool voir_biblio_init_kv();
     /// The user whose library is loaded.
     std::optional<std::string> utilisateur_actuel() const override;
-    /// After the vocabulary is loaded: the assistant's name, its command prefix and the window's title.
-    void prend_son_nom();
+    /// After the vocabulary is loaded: the assistant's name, its command prefix and the window's title,
+    /// with the start-up's trace lines unless `sans_trace`.
+    void prend_son_nom(bool sans_trace = false);
     const PolicesBulle& polices() const { return m_polices; }
     const library::ConfigBiblio& config_biblio() const { return m_config_biblio; }
     library::ConfigBiblio& config_biblio() { return m_config_biblio; }
@@ -412,7 +413,8 @@ private:
     void rapetisse_tout(bool au_lancement = false);
     /// Stops the follow-up timer of a program that ended.
     void fermer_timer_exec(os::AppId app);
-    void tes_déductions();
+    /// Shows the deductions in the bubble. False when there is nothing to tell: what is on show stays.
+    bool tes_déductions();
     /// The parts of `traite_log_reconnu`, tried in this order; nothing when the phrase is none of theirs.
     std::optional<Issue> commande_de_la_bibliothèque(std::string_view phrase);
     std::optional<Issue> commande_de_kavel(std::string_view phrase, bool de_l_utilisateur);

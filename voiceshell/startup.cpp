@@ -122,8 +122,12 @@ bool Coquille::charge(std::string_view ligne)
     la_trace("CHARGE2");
     lis_les_générateurs();
     la_trace("CHARGE3");
-    if (!application_sel(ligne))
+    if (!application_sel(ligne)) {
+        // The bubble stays empty, but she knows her name from the vocabulary read above: once it wakes her,
+        // she takes the commands that begin with it, those that her own base advises included.
+        prend_son_nom(true);
         return false;
+    }
     la_trace("CHARGE4");
     la_trace("CHARGE5");
     mémoire().dialogue.ppasr.clear();

@@ -5,9 +5,9 @@
 #include "engine/texts/messages.h"
 #include "engine/texts/naming.h"
 #include "engine/values/computation.h"
+#include "platform/text/real.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace kavel::engine {
 
@@ -59,11 +59,10 @@ std::size_t longueur_jeton(std::string_view t)
     return 1;
 }
 
+/// Six decimals when the base asks for them, else six significant digits.
 std::string texte_réel(const Consultation& c, double x)
 {
-    char tampon[512];
-    std::snprintf(tampon, sizeof tampon, c.mémoire.consultation.numérique_double ? "%f" : "%g", x);
-    return tampon;
+    return c.mémoire.consultation.numérique_double ? text::real_fixed(x) : text::real_text(x);
 }
 
 bool est_le_code_de_fin(const Consultation& c, const std::string& nom)

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace kavel::testing {
 namespace {
 
@@ -184,6 +186,32 @@ TEST_F(DeductionLines, AreLaidOutWithinTheWidth)
         session.sortie.clear();
         engine::écrire2(c(), engine::préfixe_déduction, k.nom, "=", k.valeur, engine::ref_bidon);
         EXPECT_EQ(session.sortie, k.lignes) << k.nom.size() << " + " << k.valeur.size();
+    }
+}
+
+// A real reads the same whatever runtime the program was built with: the exponent has two digits, and
+// a not-a-number read from a base file keeps its sign.
+TEST_F(DeductionLines, TellARealWithSixSignificantDigitsOrSixDecimals)
+{
+    struct Cas {
+        double x;
+        std::string général, décimales;
+    } const cas[] = {
+        {3.5, "3.5", "3.500000"},
+        {0.00001, "1e-05", "0.000010"},
+        {123456789, "1.23457e+08", "123456789.000000"},
+        {-std::numeric_limits<double>::quiet_NaN(), "-nan", "-nan"},
+    };
+    for (const Cas& k : cas) {
+        for (bool décimales : {false, true}) {
+            c().mémoire.consultation.numérique_double.retire_tous();
+            if (décimales)
+                c().mémoire.consultation.numérique_double.asserte();
+            session.sortie.clear();
+            ASSERT_TRUE(engine::écrire1(c(), engine::préfixe_déduction, "taux", engine::Valeur::r(k.x),
+                                        engine::ref_bidon));
+            EXPECT_THAT(session.sortie, ElementsAre(" DED : taux=" + (décimales ? k.décimales : k.général)));
+        }
     }
 }
 

@@ -140,7 +140,7 @@ TEST(Closing, EveryProgramClosesNewestFirstAndASaveQuestionGoesToTheUser)
 }
 
 // Speech stops around the click on a dialog's button: "NON" before it and after it, "OUI" after it only,
-// "ANNULER" before it only, each with its own call site.
+// "ANNULER" and "RETOUR" (which click the cancel button) before it only, each with its own call site.
 TEST(Closing, SpeechStopsAroundTheClickOfEachSpokenButton)
 {
     struct {
@@ -150,6 +150,7 @@ TEST(Closing, SpeechStopsAroundTheClickOfEachSpokenButton)
         {"NON", {"arrête 231", "clic", "arrête 127"}},
         {"OUI", {"clic", "arrête 127"}},
         {"ANNULER", {"arrête 232", "clic"}},
+        {"RETOUR", {"arrête 233", "clic"}},
     };
     for (auto& c : cas) {
         DeuxProgrammes b;

@@ -45,7 +45,7 @@ TEST(Commands, TheWakeWordInterruptsADeductionListOrACommentElseStartsAgain)
 namespace kavel::voiceshell {
 namespace {
 
-TEST(Commands, AskingForTheDeductionsAgainAddsOnlyTheLinesNotOnShow)
+TEST(Commands, AskingForTheDeductionsAgainShowsEachValueOnceAndTwoThatReadTheSameTwice)
 {
     Banc b;
     b.coquille.vocabulaire().expr_min.append(
@@ -59,7 +59,7 @@ TEST(Commands, AskingForTheDeductionsAgainAddsOnlyTheLinesNotOnShow)
     }
     engine::Consultation& c = b.coquille.consultation();
     c.base.emplace(std::move(contenu));
-    b.scénario.textes = {{0, "E"}, {1, "G"}};
+    b.scénario.textes = {{0, "E"}, {1, "G"}, {2, "E"}};
     c.mémoire.assistant.déduc.append({"\xB7 E"});
     for (std::size_t i : {0u, 1u})
         c.mémoire.consultation.b.append({Scénario::entité(i), engine::Valeur::v(), engine::Origine::d, {}});
@@ -74,10 +74,17 @@ TEST(Commands, AskingForTheDeductionsAgainAddsOnlyTheLinesNotOnShow)
         b.coquille.traite_log_reconnu("Kavel tes déductions", true);
         EXPECT_THAT(montrées(), ::testing::ElementsAre("\xB7 E", "\xB7 G")) << "after asking " << fois + 1;
     }
-    b.scénario.textes[2] = "H";
+    // Another value whose deduction reads the same has a line of its own; what the engine has just
+    // deduced, on show, comes first.
     c.mémoire.consultation.b.append({Scénario::entité(2), engine::Valeur::v(), engine::Origine::d, {}});
+    c.mémoire.assistant.déduc.append({"Il neige"});
     b.coquille.traite_log_reconnu("Kavel tes déductions", true);
-    EXPECT_THAT(montrées(), ::testing::ElementsAre("\xB7 E", "\xB7 G", "\xB7 H"));
+    EXPECT_THAT(montrées(), ::testing::ElementsAre("\xB7 Il neige", "\xB7 E", "\xB7 G", "\xB7 E"));
+
+    // With nothing left to tell, the summary on show stays and the phrase is not taken as that command.
+    c.mémoire.consultation.b.clear();
+    EXPECT_NE(b.coquille.traite_log_reconnu("Kavel tes déductions", true), Issue::prise);
+    EXPECT_THAT(montrées(), ::testing::ElementsAre("\xB7 Il neige", "\xB7 E", "\xB7 G", "\xB7 E"));
 }
 
 // Each value that the system set is traced with the entity, the value and its line; a value without a

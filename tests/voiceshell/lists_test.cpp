@@ -152,6 +152,33 @@ TEST(ListsReadAloud, FolderShortcutsComeByFolderInAlphabeticalOrderAndOnlyWhenSe
     EXPECT_EQ(b.écran.démarrés[0].parameters, "/h1 /Tmes dossiers /LTableur;Notes;Solitaire;Dames;");
 }
 
+// Asked for by the user, the folders' list is confirmed with an "OK" that takes the place of whatever was
+// waiting to be said; asked for otherwise (a recording, a generator), what was waiting is said first.
+TEST(ListsReadAloud, FoldersAskedForByTheUserAreConfirmedElseWhatWasWaitingGoesOn)
+{
+    for (bool de_l_utilisateur : {true, false}) {
+        Banc b;
+        b.coquille.vocabulaire().expr_min.append(
+            {"kavel commande", "", "Kavel mes dossiers", "", "Kavel liste Dossiers"});
+        b.fichiers.add_file("C:\\Kavel\\liste.exe");
+        b.coquille.bibliothèque().lnk_dossier.append(
+            {"Jeux", "\x95\x95\x95Solitaire", "C:\\SOL.EXE", "", ""});
+        b.coquille.mémoire().dialogue.ppasr.append({"Il est sept heures"});
+        b.coquille.traite_log_reconnu("Kavel mes dossiers", de_l_utilisateur);
+        b.coquille.lecture_liste_softs();
+        ASSERT_EQ(b.écran.démarrés.size(), 1u) << de_l_utilisateur;
+        EXPECT_EQ(b.écran.démarrés[0].parameters, "/h1 /Tmes dossiers /LSolitaire;");
+        std::vector<std::string> dits = b.bureau.dits();
+        for (const engine::Nommé& p : b.coquille.mémoire().dialogue.ppasr)
+            dits.push_back("à dire " + p.nom);
+        if (de_l_utilisateur) {
+            EXPECT_THAT(dits, ElementsAre("OK mes dossiers", "à dire OK"));
+        } else {
+            EXPECT_THAT(dits, ElementsAre("Il est sept heures", "OK mes dossiers"));
+        }
+    }
+}
+
 } // namespace
 } // namespace kavel::voiceshell
 

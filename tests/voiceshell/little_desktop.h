@@ -118,6 +118,16 @@ public:
     }
     bool send(os::WindowId w, os::Message m) override { return !muet && reçoit(w, m, false); }
 
+    /// The phrases handed to the synthesizer, in order.
+    std::vector<std::string> dits() const
+    {
+        std::vector<std::string> out;
+        for (const Reçu& r : reçus)
+            if (r.fenêtre == synthèse && r.message.wparam == 999)
+                out.push_back(r.texte_transit);
+        return out;
+    }
+
     /// Sends time out, as with a program that hangs.
     bool muet = false;
     /// How many posts a window turns away before it takes one, as a program with higher rights does.

@@ -2,40 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <map>
 
 #include "platform/facts/fact_file.h"
-#include "platform/os/cp1252.h"
+#include "tests/support/shipped_data.h"
 #include "tests/voiceshell/scenario.h"
 #include "voiceshell/launch.h"
 #include "voiceshell/lists.h"
 
-// Every phrase that the shipped vocabulary lists, the ones she reads out as her commands and those of the
-// general vocabulary that the list of everything and the programs-list program give, does something that the
-// user can see or hear.
+// What every phrase of the shipped vocabulary does with what Kavel ships: those that she reads out as her
+// commands and those of the general vocabulary that the list of everything and the programs-list program
+// give do something that the user can see or hear, and every other one does what the README says. The
+// advice that the shipped bases give names only phrases that she acts on.
 
 namespace kavel::voiceshell {
 namespace {
 
-/// A file of the shipped vocabulary as the build ships it: in Windows-1252.
-std::string livré(const std::string& nom)
-{
-    std::ifstream in(KAVEL_SOURCE_DIR "data/kavel/" + nom, std::ios::binary);
-    const std::string utf8{std::istreambuf_iterator<char>(in), {}};
-    std::string texte;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto premier = static_cast<unsigned char>(utf8[i]);
-        const std::size_t longueur = premier < 0x80 ? 1 : premier < 0xE0 ? 2 : premier < 0xF0 ? 3 : 4;
-        char32_t c = longueur == 1 ? premier : premier & (0x3F >> (longueur - 1));
-        for (std::size_t k = 1; k < longueur && i + k < utf8.size(); ++k)
-            c = c << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        texte += os::cp1252::from_unicode(c).value_or('?');
-        i += longueur;
-    }
-    return texte;
-}
+using testing::shipped_text;
 
 constexpr auto alpha = static_cast<os::WindowId>(0x500), boîte = static_cast<os::WindowId>(0x610),
                annuler = static_cast<os::WindowId>(0x611);
@@ -46,24 +29,29 @@ std::string alpha_parlé()
     return "Kavel Alpha" + std::string(largeur_expression - 11, ' ');
 }
 
-/// The shell on the shipped vocabulary and the shipped expertises, with one program of the library, asking
-/// two questions.
+/// The shell on the shipped vocabulary and the shipped expertises, with two programs and a selected
+/// document and folder shortcut in the library, asking two questions.
 struct Livré : Banc {
     Livré()
     {
         coquille.vocabulaire().expr_min.clear();
-        fichiers.add_file("C:\\Kavel\\kavel.min", livré("kavel.min"));
+        fichiers.add_file("C:\\Kavel\\kavel.min", shipped_text("kavel.min"));
         facts::consult(fichiers, "kavel.min", coquille.vocabulaire());
         coquille.prend_son_nom();
         // Only what the product ships, beside the system's own programs: no sibling program, no list reader.
         fichiers.add_file("C:\\Kavel\\programmes\\découverte.kav");
         fichiers.add_file("C:\\Kavel\\programmes\\sauvegarde.kav");
+        fichiers.add_file("C:\\Kavel\\genkavel.asr", shipped_text("genkavel.asr"));
         fichiers.add_file("C:\\Windows\\system32\\Control.exe");
+        fichiers.add_file("C:\\Windows\\notepad.exe");
         fichiers.add_file("C:\\Jeux\\a.exe");
         fichiers.add_file("C:\\Kavel\\genkavel.min", alpha_parlé());
         fichiers.add_drive('A', os::DriveType::removable, false);
         coquille.mémoire().assistant.systemroot = "C:\\Windows";
+        coquille.config_biblio().rubriques.append({{"Jeux", "Accessoires"}});
         coquille.bibliothèque().exe.append({"Jeux", "Alpha", "C:\\Jeux\\a.exe", ""});
+        coquille.bibliothèque().exe.append({"Accessoires", "Bloc-notes", "C:\\Windows\\notepad.exe", ""});
+        coquille.bibliothèque().docu.append({"txt", "C:\\Lettre.txt", "Lettre"});
         coquille.bibliothèque().lnk_dossier.append({"Bureau",
                                                     "\x95\x95\x95"
                                                     "Notes",
@@ -119,80 +107,163 @@ struct Livré : Banc {
     }
 };
 
-TEST(ShippedVocabulary, EveryListedPhraseDoesWhatItSays)
+/// What one phrase of kavel.min does.
+struct Phrase {
+    /// As kavel.min spells it.
+    std::string phrase;
+    /// What the user says, when it is not the phrase itself.
+    std::string dite = {};
+    std::function<void(Livré&)> avant = [](Livré&) {};
+    /// One of the effects; empty when the phrase does nothing at all.
+    std::string effet = {};
+    /// A sibling program that Kavel does not ship: she looks for it and says that it is missing (the
+    /// effect). Put beside her, it is started with this line.
+    std::string absent = {};
+    /// On her commands list.
+    bool listée = false;
+
+    std::string_view dit() const { return dite.empty() ? phrase : dite; }
+};
+
+/// Every phrase of the shipped kavel.min.
+std::vector<Phrase> phrases_livrées()
+{
+    auto répondu = [](Livré& l) { ASSERT_TRUE(l.clique("OUI")); };
+    auto alpha = [](Livré& l) { l.alpha_tourne(); };
+    // Alpha asks whether to save, with a cancel button.
+    auto question_d_alpha = [](Livré& l) {
+        l.bureau.infos[boîte] = {.text = "Alpha", .kind = os::WindowKind::control, .process = 101};
+        l.bureau.enfants[annuler] = {.text = "Annuler", .kind = os::WindowKind::control, .parent = boîte};
+        l.coquille.fermeture.annuler.push_back({boîte, annuler});
+    };
+    const std::string absent = "dit " + std::string(logiciel_absent);
+    const std::string liste = "C:\\Kavel\\liste.exe /h1 ";
+    return {
+        // Her name and her wake words start her own questions again.
+        {.phrase = "Kavel", .effet = "recommence kavel|kavel"},
+        {.phrase = "Bonjour Kavel", .effet = "recommence kavel|kavel"},
+        // The cancel button of a program's question, whether she stops closing the others or goes on.
+        {.phrase = "ANNULER", .avant = question_d_alpha, .effet = "message à 1553", .listée = true},
+        {.phrase = "RETOUR", .avant = question_d_alpha, .effet = "message à 1553", .listée = true},
+        {.phrase = "Reviens en arrière", .avant = répondu, .effet = "annule", .listée = true},
+        {.phrase = "Annule ma réponse", .avant = répondu, .effet = "annule", .listée = true},
+        {.phrase = "Annule ma dernière réponse", .avant = répondu, .effet = "annule", .listée = true},
+        // An answer by number picks that answer: here yes, and the next question comes.
+        {.phrase = "Réponse N", .dite = "Réponse 1", .effet = "dit R ?"},
+        {.phrase = "Répète", .effet = "dit Q ?", .listée = true},
+        {.phrase = "Kavel bonjour", .effet = "recommence kavel|kavel", .listée = true},
+        {.phrase = "Kavel ma bibliothèque", .effet = absent, .absent = "C:\\Kavel\\folvkavel.exe"},
+        // Only the name of the search that follows the library program: said, it does nothing.
+        {.phrase = "Kavel cherche de nouveaux programmes"},
+        {.phrase = "Kavel gestion vocale", .effet = absent, .absent = "C:\\Kavel\\duroravu.exe"},
+        {.phrase = "Kavel mes programmes", .effet = absent, .absent = "C:\\Kavel\\videzora.exe"},
+        {.phrase = "Kavel ajouter ou supprimer des programmes",
+         .effet = "démarre C:\\Windows\\system32\\Control.exe APPWIZ.CPL",
+         .listée = true},
+        {.phrase = "Kavel panneau de configuration",
+         .effet = "démarre C:\\Windows\\system32\\Control.exe",
+         .listée = true},
+        {.phrase = "Kavel cache-toi", .effet = "cachée", .listée = true},
+        {.phrase = "Kavel disparais", .effet = "dit Au revoir !", .listée = true},
+        {.phrase = "Kavel tais-toi", .effet = "muette", .listée = true},
+        {.phrase = "Kavel parle",
+         .avant = [](Livré& l) { l.coquille.interprète("Kavel tais-toi", Origine::parole); },
+         .effet = "dit OK",
+         .listée = true},
+        {.phrase = "Kavel ferme tout", .avant = alpha, .effet = "message à 1280", .listée = true},
+        {.phrase = "Kavel éteins l'ordinateur",
+         .avant = alpha,
+         .effet = "dit Je ferme tout avant d'éteindre l'ordinateur",
+         .listée = true},
+        {.phrase = "Kavel lis le cédérom",
+         .effet = "Il n'y a pas de CéDéRom dans le lecteur.",
+         .listée = true},
+        {.phrase = "Kavel lis la disquette",
+         .effet = "Il n'y a pas de disquette dans le lecteur.",
+         .listée = true},
+        // The deductions on show are kept, and shown again behind a mark that is not an answer's.
+        {.phrase = "Kavel tes déductions",
+         .avant =
+             [](Livré& l) {
+                 l.coquille.mémoire().assistant.déduc.append({"Il pleut"});
+                 l.comme_un_générateur = true;
+             },
+         .effet = "déduction \xB7 Il pleut",
+         .listée = true},
+        // The lists go to the list reader; an empty one is not handed over.
+        {.phrase = "Kavel toutes les listes",
+         .effet = absent,
+         .absent = liste + "/Ttoutes les listes /Lajouter ou supprimer des programmes;bonjour;"},
+        {.phrase = "Kavel liste des expertises",
+         .effet = absent,
+         .absent = liste + "/Tliste des expertises /Ldécouverte;sauvegarde;"},
+        // The recognizer's vocabulary, which would name her programs, is shipped empty.
+        {.phrase = "Kavel liste des logiciels", .effet = "dit Cette liste est vide"},
+        {.phrase = "Kavel liste des commandes",
+         .effet = absent,
+         .absent = liste + "/Tliste des commandes /L"},
+        {.phrase = "Kavel liste des dossiers",
+         .effet = absent,
+         .absent = liste + "/Tliste des dossiers /LNotes;"},
+        {.phrase = "Kavel liste des X",
+         .dite = "Kavel liste des Jeux",
+         .effet = absent,
+         .absent = liste + "/Tliste des Jeux /LAlpha;"},
+    };
+}
+
+TEST(ShippedVocabulary, EveryPhraseDoesWhatItSays)
 {
     using ::testing::Contains;
     using ::testing::HasSubstr;
+    using ::testing::IsEmpty;
     using ::testing::Not;
-    struct Attendu {
-        std::function<void(Livré&)> avant;
-        std::string effet;
-    };
-    auto rien = [](Livré&) {};
-    auto répondu = [](Livré& l) { ASSERT_TRUE(l.clique("OUI")); };
-    auto alpha = [](Livré& l) { l.alpha_tourne(); };
-    const std::map<std::string, Attendu> attendus = {
-        {"ANNULER",
-         {[](Livré& l) {
-              l.bureau.infos[boîte] = {.text = "Alpha", .kind = os::WindowKind::control, .process = 101};
-              l.bureau.enfants[annuler] = {
-                  .text = "Annuler", .kind = os::WindowKind::control, .parent = boîte};
-              l.coquille.fermeture.annuler.push_back({boîte, annuler});
-          },
-          "message à 1553"}},
-        {"Reviens en arrière", {répondu, "annule"}},
-        {"Annule ma réponse", {répondu, "annule"}},
-        {"Annule ma dernière réponse", {répondu, "annule"}},
-        {"Répète", {rien, "dit Q ?"}},
-        {"Kavel bonjour", {rien, "recommence kavel|kavel"}},
-        {"Kavel ajouter ou supprimer des programmes",
-         {rien, "démarre C:\\Windows\\system32\\Control.exe APPWIZ.CPL"}},
-        {"Kavel panneau de configuration", {rien, "démarre C:\\Windows\\system32\\Control.exe"}},
-        {"Kavel cache-toi", {rien, "cachée"}},
-        {"Kavel disparais", {rien, "dit Au revoir !"}},
-        {"Kavel tais-toi", {rien, "muette"}},
-        {"Kavel parle",
-         {[](Livré& l) { l.coquille.interprète("Kavel tais-toi", Origine::parole); }, "dit OK"}},
-        {"Kavel ferme tout", {alpha, "message à 1280"}},
-        {"Kavel éteins l'ordinateur", {alpha, "dit Je ferme tout avant d'éteindre l'ordinateur"}},
-        {"Kavel lis le cédérom", {rien, "Il n'y a pas de CéDéRom dans le lecteur."}},
-        {"Kavel lis la disquette", {rien, "Il n'y a pas de disquette dans le lecteur."}},
-        // The deductions on show are kept, and shown again behind a mark that is not an answer's.
-        {"Kavel tes déductions",
-         {[](Livré& l) {
-              l.coquille.mémoire().assistant.déduc.append({"Il pleut"});
-              l.comme_un_générateur = true;
-          },
-          "déduction \xB7 Il pleut"}},
+    const std::vector<Phrase> table = phrases_livrées();
+    auto dans_la_table = [&](std::string_view phrase) {
+        return std::ranges::find(table, phrase, &Phrase::phrase) != table.end();
     };
 
     Livré l;
-    std::vector<std::string> listées = retrouve_liste_softs("Commandes", l.fichiers, {}, {}, std::nullopt,
-                                                            "Kavel ", l.coquille.vocabulaire());
-    ASSERT_FALSE(listées.empty());
-    const std::vector<std::string> commandes = listées;
-    l.fichiers.add_file("C:\\Kavel\\genkavel.min", livré("genkavel.min"));
+    std::vector<std::string> entrées;
+    for (const ExprMin& e : l.coquille.vocabulaire().expr_min) {
+        EXPECT_TRUE(dans_la_table(e.phrase)) << e.phrase << ": in kavel.min, and nothing says what it does";
+        entrées.push_back(e.phrase);
+    }
+    const std::vector<std::string> commandes = retrouve_liste_softs(
+        "Commandes", l.fichiers, {}, {}, std::nullopt, "Kavel ", l.coquille.vocabulaire());
+    l.fichiers.add_file("C:\\Kavel\\genkavel.min", shipped_text("genkavel.min"));
     const std::vector<std::string> générales = noms_à_lire(
         retrouve_liste_softs("tous", l.fichiers, {}, {}, std::nullopt, "Kavel ", l.coquille.vocabulaire()));
     ASSERT_FALSE(générales.empty());
-    for (const std::string& nom : générales)
-        if (std::ranges::find(listées, "Kavel " + nom) == listées.end())
-            listées.push_back("Kavel " + nom);
-    for (const std::string& phrase : listées) {
-        const auto attendu = attendus.find(phrase);
-        if (attendu == attendus.end()) {
-            ADD_FAILURE() << phrase << ": listed, and nothing says what it does";
+    for (const std::string& nom : générales) {
+        auto p = std::ranges::find(table, "Kavel " + nom, &Phrase::phrase);
+        EXPECT_TRUE(p != table.end() && p->listée) << nom << ": in genkavel.min and not one of her commands";
+    }
+
+    for (const Phrase& p : table) {
+        EXPECT_THAT(entrées, Contains(p.phrase)) << "no longer in kavel.min";
+        EXPECT_EQ(std::ranges::find(commandes, p.phrase) != commandes.end(), p.listée)
+            << p.phrase << (p.listée ? ": no longer listed" : ": listed");
+        Livré banc;
+        p.avant(banc);
+        const std::vector<std::string> effets = banc.effets(p.dit());
+        if (p.effet.empty()) {
+            EXPECT_THAT(effets, IsEmpty()) << p.phrase;
             continue;
         }
-        Livré banc;
-        attendu->second.avant(banc);
-        const std::vector<std::string> effets = banc.effets(phrase);
-        EXPECT_THAT(effets, Contains(HasSubstr(attendu->second.effet))) << phrase;
-        // A listed phrase never needs a program that is not shipped.
-        EXPECT_THAT(effets, Not(Contains(HasSubstr(logiciel_absent)))) << phrase;
+        EXPECT_THAT(effets, Contains(HasSubstr(p.effet))) << p.phrase;
+        if (p.absent.empty()) {
+            // Only a sibling program that is not shipped gives the missing-program message.
+            EXPECT_THAT(effets, Not(Contains(HasSubstr(logiciel_absent)))) << p.phrase;
+            continue;
+        }
+        EXPECT_FALSE(p.listée) << p.phrase << ": listed, and it needs a program that is not shipped";
+        Livré avec;
+        avec.fichiers.add_file(p.absent.substr(0, p.absent.find(' ')));
+        avec.fichiers.add_file("C:\\Kavel\\genkavel.min", shipped_text("genkavel.min"));
+        p.avant(avec);
+        EXPECT_THAT(avec.effets(p.dit()), Contains(HasSubstr("démarre " + p.absent))) << p.phrase;
     }
-    for (const auto& [phrase, _] : attendus)
-        EXPECT_THAT(commandes, Contains(phrase)) << "no longer listed";
 }
 
 // A word that the shell takes literally is spelt so in the vocabulary: the cancel button of a dialog is
@@ -208,6 +279,56 @@ TEST(ShippedVocabulary, TheCancelEntryMatchesAButtonAndTheNumberedAnswerIsNotLis
         }
     }
     EXPECT_TRUE(annuler);
+}
+
+/// The phrases that a shipped base's text puts between « and », those that begin with her name. One that
+/// the text says is followed by a name is given one of the library's.
+std::vector<std::string> phrases_conseillées(std::string_view texte)
+{
+    auto sans_blancs = [](std::string_view s) {
+        while (!s.empty() && (s.front() == ' ' || s.front() == '\xA0'))
+            s.remove_prefix(1);
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\xA0'))
+            s.remove_suffix(1);
+        return s;
+    };
+    std::vector<std::string> phrases;
+    for (std::size_t début = texte.find('\xAB'); début != std::string_view::npos;
+         début = texte.find('\xAB', début + 1)) {
+        const std::size_t fin = texte.find('\xBB', début);
+        if (fin == std::string_view::npos)
+            break;
+        std::string phrase(sans_blancs(texte.substr(début + 1, fin - début - 1)));
+        if (phrase != "Kavel" && !phrase.starts_with("Kavel "))
+            continue;
+        if (sans_blancs(texte.substr(fin + 1)).starts_with("suivi d"))
+            phrase += phrase.ends_with(" imprimer") ? " Lettre" : " Alpha";
+        phrases.push_back(std::move(phrase));
+    }
+    return phrases;
+}
+
+TEST(ShippedBases, EveryPhraseThatTheirTextsAdviseIsOneSheActsOn)
+{
+    using ::testing::Contains;
+    using ::testing::HasSubstr;
+    using ::testing::IsEmpty;
+    using ::testing::Not;
+    const std::vector<Phrase> table = phrases_livrées();
+    std::size_t conseillées = 0;
+    for (const std::filesystem::path& base : testing::shipped_files(".kvs")) {
+        for (const std::string& phrase : phrases_conseillées(testing::shipped_file_text(base))) {
+            ++conseillées;
+            Livré l;
+            if (auto p = std::ranges::find(table, phrase, &Phrase::phrase); p != table.end())
+                p->avant(l);
+            const std::vector<std::string> effets = l.effets(phrase);
+            EXPECT_THAT(effets, Not(IsEmpty())) << base.filename() << ": " << phrase;
+            EXPECT_THAT(effets, Not(Contains(HasSubstr(logiciel_absent))))
+                << base.filename() << ": " << phrase;
+        }
+    }
+    EXPECT_GT(conseillées, 0u);
 }
 
 } // namespace

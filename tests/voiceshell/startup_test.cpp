@@ -14,6 +14,8 @@ struct Dossier : Banc {
     Dossier()
     {
         coquille.vocabulaire().expr_min.clear();
+        coquille.parole().kavel_esp.clear();
+        coquille.mémoire().assistant.kavel_esp.reset();
         fichiers.add_file("C:\\Kavel\\kavel.pol",
                           "font_déduc($[10,00,00,00,90,01,00,00,00,41,72,69,61,6C])\n"
                           "font_quest($[12,00,00,00,BC,02,00,00,00,41,72,69,61,6C])\n");
@@ -59,6 +61,24 @@ TEST(Startup, CommandLineNamesTheBase)
         d.coquille.démarre(c.ligne);
         EXPECT_THAT(d.scénario.démarrées, ElementsAre(c.démarrée));
     }
+}
+
+// A command line that names no base that opens, such as none at all, leaves the bubble empty; her name
+// wakes her with her own questions, and from then on she takes the phrases that begin with it.
+TEST(Startup, WithoutABaseTheBubbleStaysEmptyUntilHerNameWakesHer)
+{
+    Dossier d;
+    EXPECT_FALSE(d.coquille.démarre(""));
+    EXPECT_EQ(d.question(), "");
+    d.fichiers.add_file("C:\\Jeux\\a.exe");
+    d.coquille.bibliothèque().exe.append({"Jeux", "Alpha", "C:\\Jeux\\a.exe", ""});
+
+    d.coquille.interprète("Kavel", Origine::parole);
+    EXPECT_THAT(d.scénario.démarrées, ElementsAre("|", "kavel|kavel"));
+    EXPECT_EQ(d.question(), "Il pleut ?");
+    d.coquille.interprète("Kavel Alpha", Origine::parole);
+    ASSERT_EQ(d.écran.démarrés.size(), 1u);
+    EXPECT_EQ(d.écran.démarrés[0].program, "C:\\Jeux\\a.exe");
 }
 
 TEST(Startup, TheUserWhoseLibraryIsLoadedIsTheCurrentOne)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/fake_files.h"
+#include "tests/support/shipped_data.h"
 
 namespace kavel::kvparole {
 namespace {
@@ -76,6 +77,22 @@ TEST_F(TypedPhrases, AUserNameThatCannotNameAFileReadsNoLibrary)
     files.save("C:\\Kavel\\biblio.uti", "utilisateur_actuel(\"..\\\\ailleurs\")\n");
     EXPECT_EQ(heard("kavel ailleurs"), "kavel ailleurs");
     EXPECT_EQ(heard("repete"), "Répète") << "the shell's own phrases still count";
+}
+
+// The answers to a program's question reach the shell in the capitals that it compares them with; a yes
+// or a no it folds itself.
+TEST(TypedPhrasesAlone, TheAnswersToAProgramsQuestionComeAsTheShippedVocabularySpellsThem)
+{
+    testing::FakeFiles files;
+    files.add_file("C:\\Kavel\\kavel.min", testing::shipped_text("kavel.min"));
+    const VocabulaireReconnu v = VocabulaireReconnu::lu(files);
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"annuler", "ANNULER"},
+        {"Retour", "RETOUR"},
+        {"oui", "oui"},
+    };
+    for (auto [typed, handed] : cases)
+        EXPECT_EQ(v.orthographe(typed), handed) << typed;
 }
 
 TEST(TypedPhrasesAlone, WithoutTheShellsVocabularyArePassedOnAsTyped)

@@ -91,6 +91,8 @@ TEST(WindowsProcessesTest, ABatchFileRunsAloneWithItsArgumentsWhateverItsFolderH
     const std::string injected = base + "\\injected.txt";
     auto make_folder = [](const std::string& folder) { CreateDirectoryW(widen(folder).c_str(), nullptr); };
     make_folder(base);
+    // A mark left by an earlier run must not pass for what this one did.
+    files->remove(injected);
     for (const char* decoy : {"D", "cd", "pq", "e", "b", "c"}) {
         make_folder(base + "\\" + decoy);
         files->save(base + "\\" + decoy + "\\go.bat", "@echo injected> \"" + injected + "\"\r\n");
