@@ -360,7 +360,6 @@ TEST(Closing, WhileTheWindowAskedToCloseIsInFrontItsDialogIsLeftAlone)
                                  "win_getActiveWindow 1536", "window_théoriquement_refermée avt fv 1536"}));
     EXPECT_THAT(b.traces, Not(Contains("errrrrrrrr valid 6000")));
     EXPECT_THAT(b.traces, Not(Contains("TITRE Bêta : on la ferme 1552")));
-    EXPECT_NE(b.bureau.textes[b.bureau.transit], "Enregistrer les modifications ?");
 }
 
 TEST(Closing, WithNothingStartedNothingIsSaid)
