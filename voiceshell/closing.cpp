@@ -413,11 +413,11 @@ bool Coquille::vérifie_la_fermeture()
         trace("window_théoriquement_refermée " + numéro(w));
         if (devant != os::WindowId::none)
             trace("win_getActiveWindow " + numéro(devant));
-        if (!fenêtre_valide(w))
+        // The window itself is in front: no dialog of it is.
+        if (devant == w || !fenêtre_valide(w))
             continue;
-        if (devant != w)
-            oublie_de_la_liste(w);
-        os::WindowId a = devant != w ? devant : os::WindowId::none;
+        oublie_de_la_liste(w);
+        os::WindowId a = devant;
         if (a != os::WindowId::none) {
             if (déjà_demandée(a))
                 continue;

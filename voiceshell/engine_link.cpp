@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 #include "engine/texts/value_texts.h"
 #include "platform/facts/fact_text.h"
-#include "platform/text/real.h"
 
 #include <type_traits>
 
@@ -17,7 +16,7 @@ std::string texte_de_valeur(const engine::Valeur& v)
     case Forme::f: return "f";
     case Forme::ind: return "ind";
     case Forme::sy: return "sy(" + facts::term_text(v.symbole()) + ")";
-    case Forme::r: return "r(" + text::real_text(v.réel()) + ")";
+    case Forme::r: return "r(" + facts::term_text(v.réel()) + ")";
     case Forme::da: return "da(" + facts::term_text(v.texte()) + ")";
     case Forme::he: return "he(" + facts::term_text(v.texte()) + ")";
     default: return {};

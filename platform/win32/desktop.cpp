@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace kavel::win32 {
 namespace {
@@ -172,9 +173,21 @@ public:
         HWND w = handle_of(window);
         if (!exists(window))
             return false;
-        const bool kept_on_top = (GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+        // Another thread's window takes the two steps when it gets to them: until it has taken the second,
+        // its top-most style may be our own first step, not its program's wish.
+        const ULONGLONG now = GetTickCount64();
+        std::erase_if(m_raised, [&](const auto& entry) {
+            return now - entry.second >= steps_pending_ms || !IsWindow(entry.first);
+        });
+        const bool kept_on_top =
+            (GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0 && !m_raised.contains(w);
+        if (kept_on_top)
+            return SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, only_order);
+        // A window of this thread takes both steps at once.
+        if (GetWindowThreadProcessId(w, nullptr) != GetCurrentThreadId())
+            m_raised[w] = now;
         return SetWindowPos(w, HWND_TOPMOST, 0, 0, 0, 0, only_order) &&
-               (kept_on_top || SetWindowPos(w, HWND_NOTOPMOST, 0, 0, 0, 0, only_order));
+               SetWindowPos(w, HWND_NOTOPMOST, 0, 0, 0, 0, only_order);
     }
     bool repaint(os::WindowId window) override
     {
@@ -226,6 +239,12 @@ public:
                SendMessageTimeoutW(handle_of(window), message.code, message.wparam, message.lparam,
                                    SMTO_BLOCK | SMTO_ABORTIFHUNG, answer_timeout_ms, &result);
     }
+
+private:
+    /// How long a window that we brought forward as an ordinary one may take to reach our second step.
+    static constexpr ULONGLONG steps_pending_ms = 5000;
+    /// The ordinary windows brought forward lately, and when.
+    std::map<HWND, ULONGLONG> m_raised;
 };
 
 } // namespace

@@ -345,6 +345,24 @@ TEST(Closing, AProgramGoneWithItsDialogIsForgottenAndTheNextOneAsked)
     EXPECT_EQ(b.coquille.process_créé[0].nom, "Alpha");
 }
 
+TEST(Closing, WhileTheWindowAskedToCloseIsInFrontItsDialogIsLeftAlone)
+{
+    // Bêta shows its question but keeps the front itself: the check passes on to the next window at once.
+    DeuxProgrammes b;
+    b.bureau.réaction = [&](os::WindowId w, os::Message m) {
+        if (w == bêta && m == os::messages::close_command) {
+            b.bêta_demande();
+            b.bureau.devant = bêta;
+        }
+    };
+    b.coquille.interprète("Kavel ferme tout", Origine::parole);
+    b.attend(500);
+    EXPECT_TRUE(b.dans_la_trace({"timer Kill après close", "window_théoriquement_refermée 1536",
+                                 "win_getActiveWindow 1536", "window_théoriquement_refermée avt fv 1536"}));
+    EXPECT_THAT(b.traces, Not(Contains("errrrrrrrr valid 6000")));
+    EXPECT_THAT(b.traces, Not(Contains("TITRE Bêta : on la ferme 1552")));
+}
+
 TEST(Closing, WithNothingStartedNothingIsSaid)
 {
     Banc b;

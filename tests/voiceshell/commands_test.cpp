@@ -102,7 +102,10 @@ TEST(Commands, TheDeductionsTraceEachValueThatTheSystemSet)
         {Valeur::sy(engine::SymboleRef::at_rank(2)), "sy(~10002)"},
         {Valeur::r(2.5), "r(2.5)"},
         {Valeur::r(0.00001), "r(1e-05)"},
+        {Valeur::r(123456789), "r(123456789)"},
+        {Valeur::r(3.14159265), "r(3.14159265)"},
         {Valeur::da("5/3/2001"), "da(\"5/3/2001\")"},
+        {Valeur::he("9:5"), "he(\"9:5\")"},
     };
     Banc b;
     b.coquille.vocabulaire().expr_min.append(

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 
 namespace kavel::win32 {
 namespace {
@@ -99,6 +100,76 @@ TEST_F(WindowsDesktopTest, ActsOnWindowsThatExistOnly)
     EXPECT_FALSE(desktop->post(id(label), os::messages::close));
     EXPECT_FALSE(desktop->minimise(id(label)));
     EXPECT_EQ(desktop->find_by_class("KavelEssai"), os::WindowId::none);
+}
+
+// Another thread's windows take the two steps of a raise when that thread gets to them.
+TEST_F(WindowsDesktopTest, WindowsOfAnotherThreadBroughtForwardTwiceAreNotLeftOnTop)
+{
+    struct Other {
+        HWND ordinary = nullptr;
+        HWND on_top = nullptr;
+        HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        std::atomic<bool> done = false;
+    } other;
+    HANDLE thread = CreateThread(
+        nullptr, 0,
+        [](LPVOID p) -> DWORD {
+            auto& o = *static_cast<Other*>(p);
+            auto make = [](int x) {
+                return CreateWindowW(L"KavelEssai", L"Autre", WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, 10, 200,
+                                     150, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+            };
+            o.ordinary = make(40);
+            o.on_top = make(80);
+            SetWindowPos(o.on_top, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            SetEvent(o.ready);
+            while (!o.done) {
+                MSG m;
+                while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE))
+                    DispatchMessageW(&m);
+                Sleep(1);
+            }
+            DestroyWindow(o.ordinary);
+            DestroyWindow(o.on_top);
+            return 0;
+        },
+        &other, 0, nullptr);
+    ASSERT_EQ(WaitForSingleObject(other.ready, 5000), WAIT_OBJECT_0);
+    auto on_top = [](HWND w) { return (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+    auto settle = [] {
+        for (int i = 0; i < 20; ++i) {
+            MSG m;
+            while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&m);
+            Sleep(10);
+        }
+    };
+
+    int left_on_top = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        EXPECT_TRUE(desktop->raise(id(other.ordinary)));
+        Sleep(attempt % 3);
+        EXPECT_TRUE(desktop->raise(id(other.ordinary)));
+        settle();
+        left_on_top += on_top(other.ordinary);
+    }
+    EXPECT_EQ(left_on_top, 0) << "times out of 10 that two raises left it on top";
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(desktop->raise(id(other.ordinary)));
+        Sleep(i % 3);
+    }
+    settle();
+    EXPECT_FALSE(on_top(other.ordinary)) << "raised twenty times in a row";
+
+    EXPECT_TRUE(desktop->raise(id(other.on_top)));
+    EXPECT_TRUE(desktop->raise(id(other.on_top)));
+    settle();
+    EXPECT_TRUE(on_top(other.on_top)) << "its program keeps it on top";
+
+    other.done = true;
+    WaitForSingleObject(thread, 5000);
+    CloseHandle(thread);
+    CloseHandle(other.ready);
 }
 
 } // namespace

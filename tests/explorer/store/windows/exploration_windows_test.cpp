@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace kavel::store::testing {
 namespace {
@@ -48,6 +49,35 @@ void make_shortcut(const std::string& path, const std::string& target, const std
     win32::ComPtr<IPersistFile> file;
     ASSERT_HRESULT_SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.put_void()));
     ASSERT_HRESULT_SUCCEEDED(file->Save(widen(path).c_str(), TRUE));
+}
+
+/// Under Wine, runs a program of the host system with these arguments and waits for it; false elsewhere.
+bool run_on_host(std::vector<std::string> arguments)
+{
+    using Spawn = LONG(WINAPI*)(char* const*, int);
+    const auto spawn = reinterpret_cast<Spawn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "__wine_unix_spawnvp")));
+    if (!spawn)
+        return false;
+    std::vector<char*> argv;
+    for (std::string& a : arguments)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return spawn(argv.data(), TRUE) == 0;
+}
+
+/// The host system's path of a folder, under Wine.
+std::string host_path(const std::string& path)
+{
+    using Name = char*(CDECL*)(const wchar_t*);
+    const auto name = reinterpret_cast<Name>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* unix_name = name ? name(widen(path).c_str()) : nullptr;
+    if (!unix_name)
+        return {};
+    std::string out = unix_name;
+    HeapFree(GetProcessHeap(), 0, unix_name);
+    return out;
 }
 
 class WindowsExplorationTest : public ::testing::Test {
@@ -216,6 +246,51 @@ TEST_F(WindowsExplorationTest, FavouritesNestedDeeperThanTheListingGoesLeaveTheF
     EXPECT_FALSE(system.shell_helpers->write_favourites());
     std::ifstream file(fs::path(widen(book)), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), old);
+}
+
+TEST_F(WindowsExplorationTest, FavouritesReachedThroughLinksAreListedOnce)
+{
+    // A link to a sibling folder, a link inside it to another folder, and a loop back to its parent.
+    write_file(favourite, "[InternetShortcut]\r\nURL=http://example.invalid/kavel\r\n");
+    const std::string top =
+        special_folder(CSIDL_FAVORITES) + "\\Kavel essai liens " + std::to_string(GetCurrentProcessId());
+    const auto url = [](std::string_view name) {
+        return "[InternetShortcut]\r\nURL=http://example.invalid/" + std::string(name) + "\r\n";
+    };
+    write_file(top + "\\Lien A\\a.url", url("a"));
+    write_file(top + "\\Lien A\\sous\\s.url", url("s"));
+    write_file(top + "\\Lien C\\c.url", url("c"));
+    const std::string host = host_path(top);
+    struct Ménage {
+        std::string folder;
+        ~Ménage()
+        {
+            if (!folder.empty())
+                run_on_host({"/bin/rm", "-rf", folder});
+        }
+    } ménage{host};
+    if (host.empty() || !run_on_host({"/bin/ln", "-s", "Lien A", host + "/Lien B"}) ||
+        !run_on_host({"/bin/ln", "-s", "..", host + "/Lien A/sous/boucle"}) ||
+        !run_on_host({"/bin/ln", "-s", "../Lien C", host + "/Lien A/vers C"}))
+        GTEST_SKIP() << "links to folders are made under Wine only";
+
+    const std::string working = programs + "\\travail";
+    fs::create_directories(fs::path(widen(working)));
+    struct Retour {
+        fs::path folder = fs::current_path();
+        ~Retour() { fs::current_path(folder); }
+    } retour;
+    fs::current_path(fs::path(widen(working)));
+    ASSERT_TRUE(system.shell_helpers->write_favourites());
+    std::ifstream file(fs::path(widen(working + "\\folvbook.txt")), std::ios::binary);
+    const std::string book{std::istreambuf_iterator<char>(file), {}};
+    for (std::string_view name : {"kavel", "a", "s", "c"}) {
+        const std::string line = "=http://example.invalid/" + std::string(name) + "\r\n";
+        std::size_t seen = 0;
+        for (std::size_t at = book.find(line); at != std::string::npos; at = book.find(line, at + 1))
+            ++seen;
+        EXPECT_EQ(seen, 1u) << name << " in\n" << book;
+    }
 }
 
 } // namespace
