@@ -81,9 +81,11 @@ endfunction()
 
 # kavel_test(NAME USES lib...): one test binary of every *_test.cpp in the calling folder (or DIR).
 # It builds and runs alone; natively it runs under the sanitizers, on Windows under Wine. TIMEOUT, in
-# seconds, makes a run that goes on longer fail instead of holding up the others.
+# seconds, makes a run that goes on longer fail instead of holding up the others; MEMORY, in megabytes,
+# makes a native run that grows past it fail at once, before a loop that allocates takes the machine's
+# memory.
 function(kavel_test name)
-    cmake_parse_arguments(T "" "DIR;TIMEOUT" "USES;SOURCES" ${ARGN})
+    cmake_parse_arguments(T "" "DIR;TIMEOUT;MEMORY" "USES;SOURCES" ${ARGN})
     if(NOT T_DIR)
         set(T_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
@@ -112,6 +114,9 @@ function(kavel_test name)
     set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     if(T_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+    endif()
+    if(T_MEMORY AND NOT WIN32)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "ASAN_OPTIONS=hard_rss_limit_mb=${T_MEMORY}")
     endif()
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/Shipping.cmake)
