@@ -1,6 +1,8 @@
 #include "engine/inference/inference.h"
 #include "engine/revision/revision.h"
 
+#include <algorithm>
+
 // A withdrawn value gives its rules back the unknown premise that its arrival had taken: the reverse of the
 // decrement, in the same cases.
 
@@ -25,6 +27,26 @@ void retire_les_abaissements(Consultation& c, EntitéRef e, RègleRef r)
         dic.retract(dic.ids_with(clé).front());
 }
 
+/// Whether every premise of the rule on the entity is a difference that memory still holds: such a rule
+/// keeps its premise known when the value goes.
+bool différences_tenues(const Consultation& c, EntitéRef e, RègleRef r)
+{
+    const auto& ds = c.mémoire.consultation.ds;
+    bool une = false;
+    for (const Groupe& g : base(c).entité(e).candidates) {
+        if (std::ranges::find(g.règles, r) == g.règles.end())
+            continue;
+        if (!g.prémisse.is(Forme::di) || g.prémisse.entité() != e)
+            return false;
+        const auto tenue = [&](auto id) { return ds.find(id)->valeur == g.prémisse.opérande(); };
+        if (!std::ranges::any_of(ds.ids_with(e), tenue))
+            return false;
+        une = true;
+    }
+    // A rule that copies the value waits on it without a premise form of its own.
+    return une;
+}
+
 void incrémente_inconnues0(Consultation& c, EntitéRef e, const std::string& option, const Valeur& valeur,
                            RègleRef r)
 {
@@ -35,6 +57,12 @@ void incrémente_inconnues0(Consultation& c, EntitéRef e, const std::string& op
         return;
     if (!valeur.is(Forme::ind) && mc.réponse_indéterminée.first_with(e) != nullptr)
         return;
+    // The difference still held keeps the rule lowered; its withdrawal gives the count back.
+    if (différences_tenues(c, e, r)) {
+        if (mc.dic.first_with(EntitéRègle{e, r}.key()) == nullptr)
+            c.mémoire.consultation.dic.append({e, r});
+        return;
+    }
     // Given back, the premise is unknown again: a value that comes later lowers the rule anew, even where the
     // withdrawn value was not a deduced one.
     retire_les_abaissements(c, e, r);

@@ -545,6 +545,21 @@ règle("rG",[c("A"),c("B"),c("C"),c("D")],[vr("G")])
          0,
          1,
          {"# A=v", "# B=v", "# C=f", "# D=v", "# G=v", "# S=z", "# U=v"}},
+        // The user says z, then B gives S≠x while S=z stands: going back over S leaves the difference, and X
+        // stays through B, so S is not asked again.
+        {R"(
+entité("X","b","a",[])
+règle("rX",[c("S")],[vr("X")])
+règle("rXb",[vr("B")],[vr("X")])
+règle("r3",[vr("B")],[di("S",sy("x"))])
+règle("rG",[c("X"),c("B"),c("D")],[vr("G")])
+)",
+         {"z", "OUI"},
+         {"S"},
+         {"OUI"},
+         1,
+         1,
+         {"# B=v", "# D=v", "# G=v", "# U=v", "# X=v"}},
     };
     for (const Cas& k : cas) {
         c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
@@ -559,6 +574,31 @@ règle("rG",[c("A"),c("B"),c("C"),c("D")],[vr("G")])
         EXPECT_EQ(fois(sortie, " - S=z"), k.retraits_de_z) << t;
         EXPECT_EQ(connues(), k.connues) << t;
     }
+}
+
+TEST_F(ChangingAnswers, AHeldDifferenceGivesItsRuleTheCountBackWhenItGoesAfterTheValue)
+{
+    // S=z, then S≠x from B: with S taken back, rU waits on D alone; with B taken back too, on S again.
+    démarre(R"(
+entité("G","b","i",[])
+entité("B","b","d",[contrainte(d(ind))])
+entité("D","b","d",[contrainte(d(ind))])
+entité("S","s","m",[valeurs(["x","y","z"])])
+entité("U","b","a",[])
+règle("rU",[di("S",sy("x")),vr("D")],[vr("U")])
+règle("r3",[vr("B")],[di("S",sy("x"))])
+règle("rG",[c("S"),c("B"),c("D")],[vr("G")])
+proposition("G ?")
+)");
+    const std::string t = transcription({"z", "OUI"});
+    const auto inconnues = [&] {
+        return engine::base(c()).compteurs(engine::RègleRef::at_rank(0)).inconnues;
+    };
+    ASSERT_EQ(inconnues(), 1) << t;
+    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("S"))) << t;
+    EXPECT_EQ(inconnues(), 1) << t;
+    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("B"))) << t;
+    EXPECT_EQ(inconnues(), 2) << t;
 }
 
 TEST_F(ChangingAnswers, WhatADeductionStillGivenByAnotherAnswerDidIsNotDoneAgain)
