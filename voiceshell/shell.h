@@ -340,7 +340,7 @@ public:
     }
 
     // The assistant's state.
-    bool kavel_non_démarrée = true;
+    bool kavel_non_démarrée = false;
     bool kavel_disparue = false;
     bool attente_exitwindows = false;
     /// The shell is closing.

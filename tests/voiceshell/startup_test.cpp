@@ -81,6 +81,22 @@ TEST(Startup, WithoutABaseTheBubbleStaysEmptyUntilHerNameWakesHer)
     EXPECT_EQ(d.écran.démarrés[0].program, "C:\\Jeux\\a.exe");
 }
 
+TEST(Startup, AfterAStartThatFailedThePhrasesAreNotTurnedAwayUntilSheIsWoken)
+{
+    // Only a start that got as far as her base waits for her name before it takes other phrases.
+    Dossier échouée;
+    EXPECT_FALSE(échouée.coquille.démarre(""));
+    const os::WindowId état = échouée.bureau.ajoute("KavelRecoEtat");
+    échouée.coquille.interprète("Bonjour", Origine::parole);
+    EXPECT_EQ(échouée.bureau.textes[état], "");
+
+    Dossier démarrée;
+    ASSERT_TRUE(démarrée.coquille.démarre("kavel"));
+    const os::WindowId état2 = démarrée.bureau.ajoute("KavelRecoEtat");
+    démarrée.coquille.interprète("Bonjour", Origine::parole);
+    EXPECT_EQ(démarrée.bureau.textes[état2], "Prononcer 'Kavel' pour commencer.");
+}
+
 TEST(Startup, TheUserWhoseLibraryIsLoadedIsTheCurrentOne)
 {
     Dossier d;
