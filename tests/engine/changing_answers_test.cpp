@@ -458,6 +458,13 @@ entité("U","b","a",[])
 règle("rU",[di("S",sy("x")),vr("D")],[vr("U")])
 proposition("G ?")
 )";
+    // S=z by elimination, given by C too.
+    constexpr std::string_view éliminée_et_donnée_par_c = R"(
+règle("r1",[vr("A")],[di("S",sy("x"))])
+règle("r2",[vr("B")],[di("S",sy("y"))])
+règle("rSz",[vr("C")],[é("S",sy("z"))])
+règle("rG",[c("A"),c("B"),c("C"),c("D")],[vr("G")])
+)";
     struct Cas {
         std::string_view règles;
         std::vector<std::string> réponses;
@@ -480,13 +487,8 @@ règle("rG",[c("A"),c("B"),c("C")],[vr("G")])
          1,
          0,
          {"# A=v"}},
-        // S=z by elimination, given by C too: going back over A keeps it through C.
-        {R"(
-règle("r1",[vr("A")],[di("S",sy("x"))])
-règle("r2",[vr("B")],[di("S",sy("y"))])
-règle("rSz",[vr("C")],[é("S",sy("z"))])
-règle("rG",[c("A"),c("B"),c("C"),c("D")],[vr("G")])
-)",
+        // Going back over A keeps it through C.
+        {éliminée_et_donnée_par_c,
          {"OUI", "OUI", "OUI"},
          {"A"},
          {"NON", "OUI"},
@@ -507,14 +509,8 @@ règle("rG",[c("A"),c("C"),c("D")],[vr("G")])
          1,
          1,
          {"# A=f", "# C=f", "# D=v", "# G=v", "# S=z", "# U=v"}},
-        // S=z by elimination, given by C too: going back over C keeps it, since A and B still exclude x and
-        // y.
-        {R"(
-règle("r1",[vr("A")],[di("S",sy("x"))])
-règle("r2",[vr("B")],[di("S",sy("y"))])
-règle("rSz",[vr("C")],[é("S",sy("z"))])
-règle("rG",[c("A"),c("B"),c("C"),c("D")],[vr("G")])
-)",
+        // Going back over C keeps it, since A and B still exclude x and y.
+        {éliminée_et_donnée_par_c,
          {"OUI", "OUI", "OUI"},
          {"C"},
          {"NON", "OUI"},
