@@ -8,6 +8,8 @@
 #include "engine/texts/propositions.h"
 #include "platform/text/case.h"
 
+#include <algorithm>
+
 // Opening a base and starting its consultation: messages, the base and its saved facts, the date and time,
 // the rules that need nothing, then the initial propositions.
 
@@ -31,11 +33,22 @@ bool run_ouverture(Consultation& c, const std::string& chemin)
     return true;
 }
 
-BaseContents lit_base(Consultation& c, const std::string& chemin)
+BaseContents lit_base(Consultation& c, const std::string& chemin, std::vector<BaseAppelée>* déjà_lues)
 {
     const std::string fichier = chemin + ".kv";
     c.hôte.trace("ok existfile " + fichier);
-    return decode_base(c.hôte.fichiers().read(fichier), fichier);
+    std::string octets = c.hôte.fichiers().read(fichier);
+    if (!déjà_lues)
+        return decode_base(octets, fichier);
+    auto lue = std::ranges::find(*déjà_lues, fichier, &BaseAppelée::fichier);
+    if (lue != déjà_lues->end() && lue->octets == octets)
+        return lue->contenu;
+    BaseContents contenu = decode_base(octets, fichier);
+    if (lue == déjà_lues->end())
+        lue = déjà_lues->insert(déjà_lues->end(), BaseAppelée{.fichier = fichier});
+    lue->octets = std::move(octets);
+    lue->contenu = contenu;
+    return contenu;
 }
 
 void ouvre_base(Consultation& c, BaseContents contenu)

@@ -1,6 +1,5 @@
 #include "engine/control/subexpertise.h"
 
-#include "engine/base/base_file.h"
 #include "engine/control/opening.h"
 #include "engine/engine.h"
 #include "engine/inference/inference.h"
@@ -8,8 +7,6 @@
 #include "engine/texts/deduction_lines.h"
 #include "engine/texts/messages.h"
 #include "platform/text/runtime_error.h"
-
-#include <algorithm>
 
 // A base can call another and come back: the caller's base and working memory are kept aside, one context
 // per call, and restored as they were at the call.
@@ -33,24 +30,6 @@ std::string fichier_de(const std::string& chemin)
 {
     const std::size_t barre = chemin.find_last_of("\\/");
     return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
-}
-
-/// The contents of a called base's file, decoded only when its bytes differ from those decoded last.
-BaseContents contenu_appelé(Consultation& c, const std::string& chemin)
-{
-    const std::string fichier = chemin + ".kv";
-    c.hôte.trace("ok existfile " + fichier);
-    std::string octets = c.hôte.fichiers().read(fichier);
-    auto& lues = c.bases_appelées;
-    auto lue = std::ranges::find(lues, fichier, &BaseAppelée::fichier);
-    if (lue != lues.end() && lue->octets == octets)
-        return lue->contenu;
-    BaseContents contenu = decode_base(octets, fichier);
-    if (lue == lues.end())
-        lue = lues.insert(lues.end(), BaseAppelée{.fichier = fichier});
-    lue->octets = std::move(octets);
-    lue->contenu = contenu;
-    return contenu;
 }
 
 /// Entities valued during the call or return go to the forward queue; updates held for this base are
@@ -151,7 +130,7 @@ bool appel_expertise(Consultation& c, const std::string& nom)
     // one that cannot be made and the caller's consultation goes on.
     std::optional<BaseContents> appelée;
     try {
-        appelée = contenu_appelé(c, chemin);
+        appelée = lit_base(c, chemin, &c.bases_appelées);
     } catch (const RuntimeError& erreur) {
         return appel_refusé(c, erreur);
     }

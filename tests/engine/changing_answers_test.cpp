@@ -1,4 +1,5 @@
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/shared_bases.h"
 
 #include "engine/engine.h"
 #include "platform/text/runtime_error.h"
@@ -55,30 +56,13 @@ proposition("H ?")
     }
 };
 
-// A: un or deux; a file that an answer reads may change it.
-constexpr std::string_view a_un_ou_deux = R"(
-fait(redirection_contradictoire_non_expliquée)
-entité("G","b","i",[])
-entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
-)";
-
-// A: un or deux; the answer to C reads a file that changes A to deux.
-constexpr std::string_view changement_de_a = R"(
-fait(redirection_contradictoire_non_expliquée)
-entité("G","b","i",[])
-entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
-entité("B","b","d",[contrainte(d(ind))])
-entité("C","b","d",[contrainte(d(ind))])
-entité("X","b","a",[])
-entité("Y","b","a",[])
-entité("Z","b","a",[])
-règle("rG",[c("A"),vr("B"),vr("C")],[vr("G")])
-règle("rA1",[é("A",sy("un"))],[vr("X")])
-règle("rA2",[é("A",sy("deux"))],[vr("Y")])
+// The answer to C reads a file that changes A to deux.
+std::string changement_de_a()
+{
+    return a_puis_b_et_c(R"(règle("rA2",[é("A",sy("deux"))],[vr("Y")])
 règle("rB",[vr("B")],[CONCLUSION_B])
-règle("rC",[vr("C")],[red("deux.txt")])
-proposition("G ?")
-)";
+règle("rC",[vr("C")],[red("deux.txt")]))");
+}
 
 std::string avec(std::string_view source, std::string_view conclusion)
 {
@@ -89,7 +73,7 @@ std::string avec(std::string_view source, std::string_view conclusion)
 
 TEST_F(ChangingAnswers, AChangeRevisesOnlyTheRulesThatUsedTheOldValue)
 {
-    démarre(avec(changement_de_a, R"(proc(" \"ouverturefichier doc.txt",[],[]),vr("Z"))"));
+    démarre(avec(changement_de_a(), R"(proc(" \"ouverturefichier doc.txt",[],[]),vr("Z"))"));
     const std::size_t début = session.sortie.size();
     transcription({"un", "OUI", "OUI"});
     EXPECT_EQ(shell.opened.size(), 1u) << "what B led to is not done again";
@@ -109,16 +93,8 @@ TEST_F(ChangingAnswers, AChangeRevisesOnlyTheRulesThatUsedTheOldValue)
 TEST_F(ChangingAnswers, ASubExpertiseCalledByAnotherAnswerIsNotCalledAgain)
 {
     // Its return held a value for itself: a second call would start with its goal known and never return.
-    files.add_file("C:\\Kavel\\annexe.kv", base_file(R"(
-entité("H","b","i",[])
-entité("S","b","d",[contrainte(d(ind))])
-entité("T","b","a",[])
-règle("rS",[vr("S")],[vr("T"),rs("")])
-règle("rS2",[fo("S")],[rs("")])
-proposition("H ?")
-règle("rH",[c("S")],[vr("H")])
-)"));
-    démarre(avec(changement_de_a, R"(as("annexe"))"));
+    files.add_file("C:\\Kavel\\annexe.kv", base_file(sous_qui_conclut_après_le_retour));
+    démarre(avec(changement_de_a(), R"(as("annexe"))"));
     const std::string t = transcription({"un", "OUI", "OUI", "OUI"});
     EXPECT_EQ(fois(t, "Est-ce que S ?"), 1u) << t;
     EXPECT_EQ(dernière_ligne(t), ".") << t;
@@ -482,6 +458,13 @@ entité("U","b","a",[])
 règle("rU",[di("S",sy("x")),vr("D")],[vr("U")])
 proposition("G ?")
 )";
+    // S=z by elimination, given by C too.
+    constexpr std::string_view éliminée_et_donnée_par_c = R"(
+règle("r1",[vr("A")],[di("S",sy("x"))])
+règle("r2",[vr("B")],[di("S",sy("y"))])
+règle("rSz",[vr("C")],[é("S",sy("z"))])
+règle("rG",[c("A"),c("B"),c("C"),c("D")],[vr("G")])
+)";
     struct Cas {
         std::string_view règles;
         std::vector<std::string> réponses;
@@ -504,13 +487,8 @@ règle("rG",[c("A"),c("B"),c("C")],[vr("G")])
          1,
          0,
          {"# A=v"}},
-        // S=z by elimination, given by C too: going back over A keeps it through C.
-        {R"(
-règle("r1",[vr("A")],[di("S",sy("x"))])
-règle("r2",[vr("B")],[di("S",sy("y"))])
-règle("rSz",[vr("C")],[é("S",sy("z"))])
-règle("rG",[c("A"),c("B"),c("C"),c("D")],[vr("G")])
-)",
+        // Going back over A keeps it through C.
+        {éliminée_et_donnée_par_c,
          {"OUI", "OUI", "OUI"},
          {"A"},
          {"NON", "OUI"},
@@ -531,14 +509,8 @@ règle("rG",[c("A"),c("C"),c("D")],[vr("G")])
          1,
          1,
          {"# A=f", "# C=f", "# D=v", "# G=v", "# S=z", "# U=v"}},
-        // S=z by elimination, given by C too: going back over C keeps it, since A and B still exclude x and
-        // y.
-        {R"(
-règle("r1",[vr("A")],[di("S",sy("x"))])
-règle("r2",[vr("B")],[di("S",sy("y"))])
-règle("rSz",[vr("C")],[é("S",sy("z"))])
-règle("rG",[c("A"),c("B"),c("C"),c("D")],[vr("G")])
-)",
+        // Going back over C keeps it, since A and B still exclude x and y.
+        {éliminée_et_donnée_par_c,
          {"OUI", "OUI", "OUI"},
          {"C"},
          {"NON", "OUI"},

@@ -1,10 +1,12 @@
 #include "tests/engine/engine_fixture.h"
 
 #include "engine/base/term.h"
+#include "engine/procedures/procedures.h"
 #include "platform/text/runtime_error.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace kavel::testing {
@@ -342,6 +344,17 @@ TEST_F(SavedFacts, ThoseThatTheRevisionOfAnswersAndTheProceduresReadAreKept)
     EXPECT_EQ(mc.réinitialisation_auto.all(),
               (std::vector<engine::Réinitialisation>{{"R", {std::string("t"), entité("a")}, {entité("x")}}}));
     EXPECT_TRUE(mc.autres_faits.empty());
+
+    // The procedure that ran before the save does not run again; one that never ran still does.
+    const auto lancements = [&](const std::string& nom) {
+        const auto avant = static_cast<std::ptrdiff_t>(session.traces.size());
+        EXPECT_TRUE(engine::déclenche_conclusions1_proc(c(), engine::ref_bidon, {nom, {}, {}})) << nom;
+        return std::ranges::count(session.traces.begin() + avant, session.traces.end(), "Proced0=" + nom);
+    };
+    EXPECT_EQ(lancements("P"), 0);
+    EXPECT_FALSE(files.exists("C:\\Kavel\\param.don")) << "P wrote its parameters";
+    EXPECT_EQ(lancements("Q"), 1);
+    EXPECT_TRUE(files.exists("C:\\Kavel\\param.don"));
 }
 
 TEST_F(SavedFacts, ThoseWhoseValuesTheBaseCannotHoldAreRefused)

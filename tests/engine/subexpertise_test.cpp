@@ -1,4 +1,5 @@
 #include "tests/engine/engine_fixture.h"
+#include "tests/engine/shared_bases.h"
 
 #include "engine/engine.h"
 #include "platform/text/runtime_error.h"
@@ -13,6 +14,19 @@
 namespace kavel::testing {
 namespace {
 
+/// A called base that asks whether `demandée` holds, in the words of `question` if any, and on a yes
+/// concludes `fin` and returns.
+std::string base_appelée(std::string_view demandée, std::string_view fin, std::string_view question = "")
+{
+    const std::string d(demandée), f(fin);
+    const std::string attributs = question.empty() ? "" : "question(\"" + std::string(question) + "\")";
+    std::string source = "entité(\"" + d + "\",\"b\",\"d\",[" + attributs + "])\n";
+    source += "entité(\"" + f + "\",\"b\",\"a\",[])\n";
+    source += "règle(\"fin\",[vr(\"" + d + "\")],[vr(\"" + f + "\"),rs(\"\")])\n";
+    source += "proposition(\"" + f + " ?\")\n";
+    return source;
+}
+
 class SubExpertise : public Consultation {
 protected:
     SubExpertise()
@@ -25,12 +39,7 @@ règle("appel",[vr("m1")],[as("fond")])
 règle("fin",[vr("m1"),vr("m2")],[vr("milieu fini"),rs("")])
 proposition("milieu fini ?")
 )"));
-        files.add_file("C:\\Kavel\\fond.kv", base_file(R"(
-entité("f1","b","d",[])
-entité("fond fini","b","a",[])
-règle("fin",[vr("f1")],[vr("fond fini"),rs("")])
-proposition("fond fini ?")
-)"));
+        files.add_file("C:\\Kavel\\fond.kv", base_file(base_appelée("f1", "fond fini")));
     }
 
     static constexpr std::string_view haut = R"(
@@ -130,12 +139,7 @@ proposition("haut fini ?")
               "? Est-ce que h1 ? [OUI|NON|JE NE SAIS PAS]\n"
               "> OUI\n? Est-ce que f1 ? [OUI|NON|JE NE SAIS PAS]\n"
               "> OUI\n= fond fini\n? Est-ce que h2 ? [OUI|NON|JE NE SAIS PAS]\n");
-    files.add_file("C:\\Kavel\\fond.kv", base_file(R"(
-entité("g1","b","d",[])
-entité("fond changé","b","a",[])
-règle("fin",[vr("g1")],[vr("fond changé"),rs("")])
-proposition("fond changé ?")
-)"));
+    files.add_file("C:\\Kavel\\fond.kv", base_file(base_appelée("g1", "fond changé")));
     EXPECT_EQ(transcription({"OUI", "OUI"}), "? Est-ce que h2 ? [OUI|NON|JE NE SAIS PAS]\n"
                                              "> OUI\n? Est-ce que g1 ? [OUI|NON|JE NE SAIS PAS]\n"
                                              "> OUI\n= fond changé\n= haut fini\n.\n");
@@ -229,17 +233,6 @@ std::size_t appels_de(const std::vector<std::string>& sortie, std::string_view n
 {
     return static_cast<std::size_t>(std::ranges::count(sortie, "Appel de " + std::string(nom)));
 }
-
-/// A called base that concludes its goal after asking to return.
-constexpr std::string_view sous_qui_conclut_après_le_retour = R"(
-entité("H","b","i",[])
-entité("S","b","d",[contrainte(d(ind))])
-entité("T","b","a",[])
-règle("rS",[vr("S")],[vr("T"),rs("")])
-règle("rS2",[fo("S")],[rs("")])
-proposition("H ?")
-règle("rH",[c("S")],[vr("H")])
-)";
 
 TEST_F(SubExpertise, ABaseCalledAgainAfterGoingBackAsksAgainAndReturns)
 {
@@ -376,22 +369,8 @@ règle("rC",[vr("C")],[proc(" \"ouverturefichier doc.txt",[],[]),red("deux.txt")
     };
     for (const Cas& k : cas) {
         shell.opened.clear();
-        démarre(R"(
-fait(redirection_contradictoire_non_expliquée)
-entité("G","b","i",[])
-entité("A","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
-entité("B","b","d",[contrainte(d(ind))])
-entité("C","b","d",[contrainte(d(ind))])
-entité("X","b","a",[])
-entité("Y","b","a",[])
-entité("Z","b","a",[])
-règle("rG",[c("A"),vr("B"),vr("C")],[vr("G")])
-règle("rA1",[é("A",sy("un"))],[vr("X")])
-règle("rB",[vr("B")],[vr("X")])
-)" + std::string(k.règles) +
-                R"(
-proposition("G ?")
-)");
+        démarre(a_puis_b_et_c(R"(règle("rB",[vr("B")],[vr("X")])
+)" + std::string(k.règles)));
         const std::size_t début = session.sortie.size();
         const std::string t = transcription({"un", "OUI", "OUI", "OUI"});
         const std::vector<std::string> sortie(session.sortie.begin() + static_cast<std::ptrdiff_t>(début),
@@ -454,12 +433,7 @@ TEST_F(SubExpertise, ACallAskedForWhileAnotherIsCarriedOutIsMadeBeforeAnyQuestio
 
 TEST_F(SubExpertise, ACallDeferredBehindAMissingBaseIsMadeNext)
 {
-    files.add_file("C:\\Kavel\\fond.kv", base_file(R"(
-entité("f1","b","d",[question("F1 ?")])
-entité("fond fini","b","a",[])
-règle("fin",[vr("f1")],[vr("fond fini"),rs("")])
-proposition("fond fini ?")
-)"));
+    files.add_file("C:\\Kavel\\fond.kv", base_file(base_appelée("f1", "fond fini", "F1 ?")));
     démarre(R"(
 entité("h1","b","d",[question("H1 ?")])
 entité("haut fini","b","a",[])

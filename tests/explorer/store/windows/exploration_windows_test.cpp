@@ -14,6 +14,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace kavel::store::testing {
@@ -79,6 +82,34 @@ std::string host_path(const std::string& path)
     HeapFree(GetProcessHeap(), 0, unix_name);
     return out;
 }
+
+/// The whole of a file, or nothing when it cannot be read.
+std::string read_file(const std::string& path)
+{
+    std::ifstream file(fs::path(widen(path)), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// A folder made the current one for as long as this lives, as for a program started there; the folder
+/// that was current before comes back after.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(std::string path) : path_(std::move(path))
+    {
+        fs::create_directories(fs::path(widen(path_)));
+        fs::current_path(fs::path(widen(path_)));
+    }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+    ~WorkingFolder() { fs::current_path(before_); }
+
+    /// The favourites file written there.
+    std::string book() const { return read_file(path_ + "\\folvbook.txt"); }
+
+private:
+    fs::path before_ = fs::current_path();
+    std::string path_;
+};
 
 class WindowsExplorationTest : public ::testing::Test {
 protected:
@@ -203,26 +234,15 @@ TEST_F(WindowsExplorationTest, FavouritesThatCannotBeListedLeaveTheFavouritesFil
         ~Remise() { MoveFileW(widen(from).c_str(), widen(to).c_str()); }
     } remise{aside, folder};
     EXPECT_FALSE(system.shell_helpers->write_favourites());
-    std::ifstream file(fs::path(widen(book)), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}),
-              "[divers]\r\nname1=Ancien\r\npath1=http://example.invalid/ancien\r\n");
+    EXPECT_EQ(read_file(book), "[divers]\r\nname1=Ancien\r\npath1=http://example.invalid/ancien\r\n");
 }
 
 TEST_F(WindowsExplorationTest, TheFavouritesFileIsTheWorkingFoldersWhereverTheCompanionLies)
 {
     write_file(favourite, "[InternetShortcut]\r\nURL=http://example.invalid/kavel\r\n");
-    const std::string working = programs + "\\travail";
-    fs::create_directories(fs::path(widen(working)));
-    struct Retour {
-        fs::path folder = fs::current_path();
-        ~Retour() { fs::current_path(folder); }
-    } retour;
-    fs::current_path(fs::path(widen(working)));
+    const WorkingFolder working(programs + "\\travail");
     EXPECT_TRUE(system.shell_helpers->write_favourites());
-    std::ifstream file(fs::path(widen(working + "\\folvbook.txt")), std::ios::binary);
-    EXPECT_NE(
-        std::string(std::istreambuf_iterator<char>(file), {}).find("path1=http://example.invalid/kavel"),
-        std::string::npos);
+    EXPECT_NE(working.book().find("path1=http://example.invalid/kavel"), std::string::npos);
     EXPECT_FALSE(fs::exists(fs::path(widen(product + "\\folvbook.txt")))) << "not beside folvdll.dll";
 }
 
@@ -244,8 +264,7 @@ TEST_F(WindowsExplorationTest, FavouritesNestedDeeperThanTheListingGoesLeaveTheF
         ~Ménage() { fs::remove_all(fs::path(widen(folder))); }
     } ménage{top};
     EXPECT_FALSE(system.shell_helpers->write_favourites());
-    std::ifstream file(fs::path(widen(book)), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), old);
+    EXPECT_EQ(read_file(book), old);
 }
 
 TEST_F(WindowsExplorationTest, FavouritesReachedThroughLinksAreListedOnce)
@@ -274,16 +293,9 @@ TEST_F(WindowsExplorationTest, FavouritesReachedThroughLinksAreListedOnce)
         !run_on_host({"/bin/ln", "-s", "../Lien C", host + "/Lien A/vers C"}))
         GTEST_SKIP() << "links to folders are made under Wine only";
 
-    const std::string working = programs + "\\travail";
-    fs::create_directories(fs::path(widen(working)));
-    struct Retour {
-        fs::path folder = fs::current_path();
-        ~Retour() { fs::current_path(folder); }
-    } retour;
-    fs::current_path(fs::path(widen(working)));
+    const WorkingFolder working(programs + "\\travail");
     ASSERT_TRUE(system.shell_helpers->write_favourites());
-    std::ifstream file(fs::path(widen(working + "\\folvbook.txt")), std::ios::binary);
-    const std::string book{std::istreambuf_iterator<char>(file), {}};
+    const std::string book = working.book();
     for (std::string_view name : {"kavel", "a", "s", "c"}) {
         const std::string line = "=http://example.invalid/" + std::string(name) + "\r\n";
         std::size_t seen = 0;
