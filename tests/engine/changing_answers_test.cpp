@@ -560,6 +560,19 @@ règle("rG",[c("X"),c("B"),c("D")],[vr("G")])
          1,
          1,
          {"# B=v", "# D=v", "# G=v", "# U=v", "# X=v"}},
+        // The user does not know S, A gives S≠x, then B gives S=z in place of the unknown answer: going back
+        // over B takes S=z, the difference stays, and the value y that the user gives next counts once.
+        {R"(
+règle("r1",[vr("A")],[di("S",sy("x"))])
+règle("r3",[vr("A"),vr("B")],[é("S",sy("z"))])
+règle("rG",[c("S"),c("A"),c("B"),c("D")],[vr("G")])
+)",
+         {"JE NE SAIS PAS", "OUI", "OUI"},
+         {"B"},
+         {"y", "NON", "OUI"},
+         1,
+         1,
+         {"# A=v", "# B=f", "# D=v", "# G=v", "# S=y", "# U=v"}},
     };
     for (const Cas& k : cas) {
         c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
@@ -572,14 +585,18 @@ règle("rG",[c("X"),c("B"),c("D")],[vr("G")])
         EXPECT_EQ(fois(t, "= U"), k.u_dits) << t;
         const std::vector<std::string> sortie(session.sortie.begin() + début, session.sortie.end());
         EXPECT_EQ(fois(sortie, " - S=z"), k.retraits_de_z) << t;
+        EXPECT_EQ(fois(sortie, "catég -1b"), 0u) << t;
         EXPECT_EQ(connues(), k.connues) << t;
     }
 }
 
 TEST_F(ChangingAnswers, AHeldDifferenceGivesItsRuleTheCountBackWhenItGoesAfterTheValue)
 {
-    // S=z, then S≠x from B: with S taken back, rU waits on D alone; with B taken back too, on S again.
-    démarre(R"(
+    // S=z (or not known), then S≠x from B: with S taken back, rU waits on D alone; with B taken back too, on
+    // S again.
+    for (const std::string_view s : {"z", "JE NE SAIS PAS"}) {
+        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
+        démarre(R"(
 entité("G","b","i",[])
 entité("B","b","d",[contrainte(d(ind))])
 entité("D","b","d",[contrainte(d(ind))])
@@ -590,15 +607,16 @@ règle("r3",[vr("B")],[di("S",sy("x"))])
 règle("rG",[c("S"),c("B"),c("D")],[vr("G")])
 proposition("G ?")
 )");
-    const std::string t = transcription({"z", "OUI"});
-    const auto inconnues = [&] {
-        return engine::base(c()).compteurs(engine::RègleRef::at_rank(0)).inconnues;
-    };
-    ASSERT_EQ(inconnues(), 1) << t;
-    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("S"))) << t;
-    EXPECT_EQ(inconnues(), 1) << t;
-    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("B"))) << t;
-    EXPECT_EQ(inconnues(), 2) << t;
+        const std::string t = transcription({std::string(s), "OUI"});
+        const auto inconnues = [&] {
+            return engine::base(c()).compteurs(engine::RègleRef::at_rank(0)).inconnues;
+        };
+        ASSERT_EQ(inconnues(), 1) << t;
+        ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("S"))) << t;
+        EXPECT_EQ(inconnues(), 1) << t;
+        ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("B"))) << t;
+        EXPECT_EQ(inconnues(), 2) << t;
+    }
 }
 
 TEST_F(ChangingAnswers, WhatADeductionStillGivenByAnotherAnswerDidIsNotDoneAgain)
