@@ -364,6 +364,32 @@ proposition("G ?")
     EXPECT_EQ(source_de("D"), "R");
 }
 
+TEST_F(ChangingAnswers, EveryRevisedRuleHasItsPremisesCheckedWhetherItWasInPlayOrNot)
+{
+    // rD tests a date; going back over A revises it, in play after OUI, out of play after NON. Its premises
+    // are checked first either way, and the trace shows the date test.
+    for (const std::string_view a : {"OUI", "NON"}) {
+        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
+        démarre(R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("E","b","d",[contrainte(d(ind))])
+entité("J","r","i",[])
+entité("X","b","a",[])
+règle("rJ",[],[é("J",da("5/3/2001"))])
+règle("rD",[é("J",da("5/3/2001")),vr("A"),vr("E")],[vr("X")])
+règle("rG",[c("A"),c("E")],[vr("G")])
+proposition("G ?")
+)");
+        transcription({std::string(a)});
+        const std::size_t traces = session.traces.size();
+        ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A"))) << a;
+        const std::vector<std::string> après(session.traces.begin() + static_cast<std::ptrdiff_t>(traces),
+                                             session.traces.end());
+        EXPECT_EQ(fois(après, "prem égalité avant pur date"), 1u) << a << ::testing::PrintToString(après);
+    }
+}
+
 TEST_F(ChangingAnswers, AValueCopiedFromAnotherGoesWithItAndFollowsItsNewValue)
 {
     struct Cas {
