@@ -30,6 +30,13 @@ proposition("H ?")
         files.add_file("C:\\Kavel\\deux.txt", "A = \"deux\"\r\n");
     }
 
+    /// Another consultation in the same session, with no question left over, as the shell's restart gives it.
+    void redémarre(std::string_view source)
+    {
+        c().mémoire.assistant.question_à_poser.clear();
+        démarre(source);
+    }
+
     std::vector<std::string> connues()
     {
         auto v = session.valeurs_connues();
@@ -369,8 +376,7 @@ TEST_F(ChangingAnswers, EveryRevisedRuleHasItsPremisesCheckedWhetherItWasInPlayO
     // rD tests a date; going back over A revises it, in play after OUI, out of play after NON. Its premises
     // are checked first either way, and the trace shows the date test.
     for (const std::string_view a : {"OUI", "NON"}) {
-        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
-        démarre(R"(
+        redémarre(R"(
 entité("G","b","i",[])
 entité("A","b","d",[contrainte(d(ind))])
 entité("E","b","d",[contrainte(d(ind))])
@@ -415,8 +421,7 @@ règle("rG",[c("A"),c("F"),c("C")],[vr("G")]))",
     };
     files.add_file("C:\\Kavel\\f.txt", "F = \"deux\"\r\n");
     for (const Cas& k : cas) {
-        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
-        démarre(std::string(k.avant) + R"(
+        redémarre(std::string(k.avant) + R"(
 entité("G","b","i",[])
 entité("A","b","d",[contrainte(d(ind))])
 entité("F","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
@@ -483,8 +488,7 @@ proposition("G ?")
     };
     files.add_file("C:\\Kavel\\c.txt", "C\r\n");
     for (const Cas& k : cas) {
-        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
-        démarre(k.base);
+        redémarre(k.base);
         const auto début = static_cast<std::ptrdiff_t>(session.sortie.size());
         const std::string t = transcription(k.réponses);
         const std::vector<std::string> sortie(session.sortie.begin() + début, session.sortie.end());
@@ -601,8 +605,7 @@ règle("rG",[c("S"),c("A"),c("B"),c("D")],[vr("G")])
          {"# A=v", "# B=f", "# D=v", "# G=v", "# S=y", "# U=v"}},
     };
     for (const Cas& k : cas) {
-        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
-        démarre(std::string(entités) + std::string(k.règles));
+        redémarre(std::string(entités) + std::string(k.règles));
         const auto début = static_cast<std::ptrdiff_t>(session.sortie.size());
         std::string t = transcription(k.réponses);
         for (const std::string& e : k.retours)
@@ -621,8 +624,7 @@ TEST_F(ChangingAnswers, AHeldDifferenceGivesItsRuleTheCountBackWhenItGoesAfterTh
     // S=z (or not known), then S≠x from B: with S taken back, rU waits on D alone; with B taken back too, on
     // S again.
     for (const std::string_view s : {"z", "JE NE SAIS PAS"}) {
-        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
-        démarre(R"(
+        redémarre(R"(
 entité("G","b","i",[])
 entité("B","b","d",[contrainte(d(ind))])
 entité("D","b","d",[contrainte(d(ind))])
@@ -672,8 +674,7 @@ proposition("G ?")
         {a_changé, {"un", "OUI", "OUI", "OUI"}, false, {"# A=deux", "# B=v", "# C=v", "# D=v", "# G=v"}},
     };
     for (const Cas& k : cas) {
-        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
-        démarre(k.base);
+        redémarre(k.base);
         std::string t = transcription(k.réponses);
         if (k.revient_sur_a) {
             ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
