@@ -130,10 +130,11 @@ void décrémente_inconnues_et_candidature_diff(Consultation& c, EntitéRef e, c
         for (const RègleRef r : groupe.règles) {
             if (déjà_abaissée(c, e, r) || différence_indécise(c, e, r))
                 continue;
-            // The value path has already lowered it once for this entity.
-            if (!pas_de_b(c, e) && !exemptée(c, e, r))
-                continue;
-            abaisse(c, e, r);
+            // A value, `ind` included, has already lowered it once for this entity. The record says so all
+            // the same: the next value of the entity lowers nothing more while the difference holds, and the
+            // difference gives the count back when it goes after the values.
+            if (pas_de_b(c, e) || exemptée(c, e, r))
+                abaisse(c, e, r);
             c.mémoire.consultation.dic.append({e, r});
         }
     }

@@ -168,7 +168,8 @@ void modification_annulation_règle(Consultation& c, ModeRévision mode, const s
 
 void règle_réintroduite(Consultation& c, RègleRef r)
 {
-    if (base(c).compteurs(r).état != État::hors_jeu || !règle(c, r, Mode::vérification1))
+    // The premises are checked first, also for a rule still in play: the check writes its own trace lines.
+    if (!règle(c, r, Mode::vérification1) || base(c).compteurs(r).état != État::hors_jeu)
         return;
     base(c).compteurs(r).état = État::en_jeu;
     donne_état(c, r);

@@ -31,6 +31,13 @@ proposition("H ?")
         files.add_file("C:\\Kavel\\deux.txt", "A = \"deux\"\r\n");
     }
 
+    /// Another consultation in the same session, with no question left over, as the shell's restart gives it.
+    void redémarre(std::string_view source)
+    {
+        c().mémoire.assistant.question_à_poser.clear();
+        démarre(source);
+    }
+
     std::vector<std::string> connues()
     {
         auto v = session.valeurs_connues();
@@ -340,6 +347,31 @@ proposition("G ?")
     EXPECT_EQ(source_de("D"), "R");
 }
 
+TEST_F(ChangingAnswers, EveryRevisedRuleHasItsPremisesCheckedWhetherItWasInPlayOrNot)
+{
+    // rD tests a date; going back over A revises it, in play after OUI, out of play after NON. Its premises
+    // are checked first either way, and the trace shows the date test.
+    for (const std::string_view a : {"OUI", "NON"}) {
+        redémarre(R"(
+entité("G","b","i",[])
+entité("A","b","d",[contrainte(d(ind))])
+entité("E","b","d",[contrainte(d(ind))])
+entité("J","r","i",[])
+entité("X","b","a",[])
+règle("rJ",[],[é("J",da("5/3/2001"))])
+règle("rD",[é("J",da("5/3/2001")),vr("A"),vr("E")],[vr("X")])
+règle("rG",[c("A"),c("E")],[vr("G")])
+proposition("G ?")
+)");
+        transcription({std::string(a)});
+        const std::size_t traces = session.traces.size();
+        ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A"))) << a;
+        const std::vector<std::string> après(session.traces.begin() + static_cast<std::ptrdiff_t>(traces),
+                                             session.traces.end());
+        EXPECT_EQ(fois(après, "prem égalité avant pur date"), 1u) << a << ::testing::PrintToString(après);
+    }
+}
+
 TEST_F(ChangingAnswers, AValueCopiedFromAnotherGoesWithItAndFollowsItsNewValue)
 {
     struct Cas {
@@ -365,8 +397,7 @@ règle("rG",[c("A"),c("F"),c("C")],[vr("G")]))",
     };
     files.add_file("C:\\Kavel\\f.txt", "F = \"deux\"\r\n");
     for (const Cas& k : cas) {
-        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
-        démarre(std::string(k.avant) + R"(
+        redémarre(std::string(k.avant) + R"(
 entité("G","b","i",[])
 entité("A","b","d",[contrainte(d(ind))])
 entité("F","s","d",[valeurs(["un","deux"]),contrainte(d(ind))])
@@ -433,8 +464,7 @@ proposition("G ?")
     };
     files.add_file("C:\\Kavel\\c.txt", "C\r\n");
     for (const Cas& k : cas) {
-        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
-        démarre(k.base);
+        redémarre(k.base);
         const auto début = static_cast<std::ptrdiff_t>(session.sortie.size());
         const std::string t = transcription(k.réponses);
         const std::vector<std::string> sortie(session.sortie.begin() + début, session.sortie.end());
@@ -532,10 +562,22 @@ règle("rG",[c("X"),c("B"),c("D")],[vr("G")])
          1,
          1,
          {"# B=v", "# D=v", "# G=v", "# U=v", "# X=v"}},
+        // The user does not know S, A gives S≠x, then B gives S=z in place of the unknown answer: going back
+        // over B takes S=z, the difference stays, and the value y that the user gives next counts once.
+        {R"(
+règle("r1",[vr("A")],[di("S",sy("x"))])
+règle("r3",[vr("A"),vr("B")],[é("S",sy("z"))])
+règle("rG",[c("S"),c("A"),c("B"),c("D")],[vr("G")])
+)",
+         {"JE NE SAIS PAS", "OUI", "OUI"},
+         {"B"},
+         {"y", "NON", "OUI"},
+         1,
+         1,
+         {"# A=v", "# B=f", "# D=v", "# G=v", "# S=y", "# U=v"}},
     };
     for (const Cas& k : cas) {
-        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
-        démarre(std::string(entités) + std::string(k.règles));
+        redémarre(std::string(entités) + std::string(k.règles));
         const auto début = static_cast<std::ptrdiff_t>(session.sortie.size());
         std::string t = transcription(k.réponses);
         for (const std::string& e : k.retours)
@@ -544,14 +586,17 @@ règle("rG",[c("X"),c("B"),c("D")],[vr("G")])
         EXPECT_EQ(fois(t, "= U"), k.u_dits) << t;
         const std::vector<std::string> sortie(session.sortie.begin() + début, session.sortie.end());
         EXPECT_EQ(fois(sortie, " - S=z"), k.retraits_de_z) << t;
+        EXPECT_EQ(fois(sortie, "catég -1b"), 0u) << t;
         EXPECT_EQ(connues(), k.connues) << t;
     }
 }
 
 TEST_F(ChangingAnswers, AHeldDifferenceGivesItsRuleTheCountBackWhenItGoesAfterTheValue)
 {
-    // S=z, then S≠x from B: with S taken back, rU waits on D alone; with B taken back too, on S again.
-    démarre(R"(
+    // S=z (or not known), then S≠x from B: with S taken back, rU waits on D alone; with B taken back too, on
+    // S again.
+    for (const std::string_view s : {"z", "JE NE SAIS PAS"}) {
+        redémarre(R"(
 entité("G","b","i",[])
 entité("B","b","d",[contrainte(d(ind))])
 entité("D","b","d",[contrainte(d(ind))])
@@ -562,15 +607,16 @@ règle("r3",[vr("B")],[di("S",sy("x"))])
 règle("rG",[c("S"),c("B"),c("D")],[vr("G")])
 proposition("G ?")
 )");
-    const std::string t = transcription({"z", "OUI"});
-    const auto inconnues = [&] {
-        return engine::base(c()).compteurs(engine::RègleRef::at_rank(0)).inconnues;
-    };
-    ASSERT_EQ(inconnues(), 1) << t;
-    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("S"))) << t;
-    EXPECT_EQ(inconnues(), 1) << t;
-    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("B"))) << t;
-    EXPECT_EQ(inconnues(), 2) << t;
+        const std::string t = transcription({std::string(s), "OUI"});
+        const auto inconnues = [&] {
+            return engine::base(c()).compteurs(engine::RègleRef::at_rank(0)).inconnues;
+        };
+        ASSERT_EQ(inconnues(), 1) << t;
+        ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("S"))) << t;
+        EXPECT_EQ(inconnues(), 1) << t;
+        ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("B"))) << t;
+        EXPECT_EQ(inconnues(), 2) << t;
+    }
 }
 
 TEST_F(ChangingAnswers, WhatADeductionStillGivenByAnotherAnswerDidIsNotDoneAgain)
@@ -600,8 +646,7 @@ proposition("G ?")
         {a_changé, {"un", "OUI", "OUI", "OUI"}, false, {"# A=deux", "# B=v", "# C=v", "# D=v", "# G=v"}},
     };
     for (const Cas& k : cas) {
-        c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
-        démarre(k.base);
+        redémarre(k.base);
         std::string t = transcription(k.réponses);
         if (k.revient_sur_a) {
             ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
