@@ -87,15 +87,14 @@ std::optional<Découpe> cherche(const Consultation& c, std::string_view texte, s
 /// A difference stated for an entity: recorded, and the rules that test it updated once.
 void différence_énoncée(Consultation& c, EntitéRef e, const Valeur& v)
 {
-    if (const Connue* connue = trouve_base(c, e); connue != nullptr && !connue->valeur.is(Forme::ind)) {
-        if (connue->valeur == v)
-            maj_contradiction(c, {e,
-                                  {connue->valeur, connue->origine, connue->source},
-                                  {Valeur::di(e, v), Origine::d, ref_bidon}});
-        else
-            c.mémoire.consultation.ds.append({e, v, ref_bidon});
+    if (const Connue* connue = trouve_base(c, e); connue != nullptr && connue->valeur == v) {
+        maj_contradiction(c, {e,
+                              {connue->valeur, connue->origine, connue->source},
+                              {Valeur::di(e, v), Origine::d, ref_bidon}});
         return;
     }
+    // With a value held, the rules that value lowered are only marked as lowered for the difference too,
+    // so that the entity's next value does not lower them again while the difference holds.
     écrire_si_ds(c, e, v, ref_bidon);
     décrémente_inconnues_et_candidature_diff(c, e, v);
 }

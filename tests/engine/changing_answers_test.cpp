@@ -619,6 +619,34 @@ proposition("G ?")
     }
 }
 
+TEST_F(ChangingAnswers, ADifferenceAFileStatesWhileTheEntityHasAValueCountsOnceForItsRules)
+{
+    // S=y lowers rU; the file read after C says S≠x. With C and S taken back the difference stays, so the
+    // answer that S is not known lowers rU no further.
+    files.add_file("C:\\Kavel\\diff.txt", "S <> \"x\"\r\n");
+    redémarre(R"(
+entité("G","b","i",[])
+entité("S","s","m",[valeurs(["x","y","z"])])
+entité("C","b","d",[contrainte(d(ind))])
+entité("E","b","d",[contrainte(d(ind))])
+entité("U","b","a",[])
+règle("rF",[vr("C")],[red("diff.txt")])
+règle("rU",[di("S",sy("x")),vr("E")],[vr("U")])
+règle("rG",[c("S"),c("C"),c("E")],[vr("G")])
+proposition("G ?")
+)");
+    const auto début = static_cast<std::ptrdiff_t>(session.sortie.size());
+    std::string t = transcription({"y", "OUI"});
+    const std::vector<std::string> après_c(session.sortie.begin() + début, session.sortie.end());
+    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("C"))) << t;
+    ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("S"))) << t;
+    t += transcription({"JE NE SAIS PAS", "OUI", "OUI"});
+    const std::vector<std::string> sortie(session.sortie.begin() + début, session.sortie.end());
+    EXPECT_EQ(fois(après_c, " DED : S diff\xE9rent de x"), 1u) << t;
+    EXPECT_EQ(fois(t, "= U"), 1u) << t;
+    EXPECT_EQ(fois(sortie, "catég -1b"), 0u) << t;
+}
+
 TEST_F(ChangingAnswers, WhatADeductionStillGivenByAnotherAnswerDidIsNotDoneAgain)
 {
     // D calls the sub-expertise; it keeps its value through B when A is taken back, or when a file changes A.
