@@ -234,8 +234,9 @@ def test_going_back_after_a_sub_expertise_takes_back_the_callers_answer(product)
 
     # The sub-expertise's answer went with it: going back takes back A, and B, which the file stated, stays.
     say(product, "reviens en arriere")
-    harness.wait_for(lambda: spoken(product).count("Est-ce qu'A ?") == 2, "the caller's question again")
-    assert on_show(product) == "Est-ce qu'A ?"
+    # She says the question before the bubble file shows it: wait for both.
+    harness.wait_for(lambda: spoken(product).count("Est-ce qu'A ?") == 2 and on_show(product) == "Est-ce qu'A ?",
+                     "the caller's question again")
     bubble.click_answer(0, 2)
     harness.wait_for(lambda: on_show(product) == "Est-ce que D ?", "the consultation to go on")
     assert spoken(product).count("Est-ce que S ?") == 1, "the sub-expertise is not called again"
