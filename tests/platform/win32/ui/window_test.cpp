@@ -231,6 +231,30 @@ TEST_F(WindowTest, ChildWindowsGiveTheirOuterRectangleInTheirParentsCoordinates)
     EXPECT_EQ(child.to_screen({0, 0}), parent.to_screen({10, 20}));
 }
 
+/// What the window manager and the program send to two windows while a hook is set on this thread.
+struct Activations {
+    HWND owner = nullptr;
+    HWND label = nullptr;
+    int owner_activated = 0; ///< Activated or deactivated: another window held the front meanwhile.
+    int label_activated = 0;
+    int label_focused = 0;
+};
+Activations* watched = nullptr;
+
+LRESULT CALLBACK watch(int code, WPARAM wparam, LPARAM lparam)
+{
+    if (code == HC_ACTION && watched) {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lparam);
+        if (sent.message == WM_ACTIVATE && sent.hwnd == watched->owner)
+            ++watched->owner_activated;
+        if (sent.message == WM_ACTIVATE && sent.hwnd == watched->label && LOWORD(sent.wParam) != WA_INACTIVE)
+            ++watched->label_activated;
+        if (sent.message == WM_SETFOCUS && sent.hwnd == watched->label)
+            ++watched->label_focused;
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
 TEST_F(WindowTest, AWindowThatNeverActivatesLeavesTheKeyboardWhereItWas)
 {
     Window owner = make_window();
@@ -249,14 +273,20 @@ TEST_F(WindowTest, AWindowThatNeverActivatesLeavesTheKeyboardWhereItWas)
                                       .topmost = true,
                                       .activates = false},
                                      {});
+    Activations seen{.owner = owner.handle(), .label = label.handle()};
+    watched = &seen;
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, watch, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
     label.move_to({120, 120, 220, 134});
     label.set_state(Show::visible);
     pump_until([] { return false; }, std::chrono::milliseconds(200));
+    UnhookWindowsHookEx(hook);
+    watched = nullptr;
     EXPECT_TRUE(label.visible());
-    EXPECT_NE(GetFocus(), label.handle());
-    EXPECT_NE(GetActiveWindow(), label.handle());
-    // Unless another program has taken the front meanwhile, the keyboard is where it was.
-    if (GetForegroundWindow() == owner.handle()) {
+    EXPECT_EQ(seen.label_activated, 0);
+    EXPECT_EQ(seen.label_focused, 0);
+    // Unless the window manager or another program moved the front meanwhile, the keyboard is where it was.
+    if (seen.owner_activated == 0) {
         EXPECT_EQ(GetFocus(), field.handle());
         EXPECT_EQ(GetActiveWindow(), active);
     }
