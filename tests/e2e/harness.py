@@ -21,6 +21,8 @@ SOURCE = Path(os.environ.get("KAVEL_SOURCE", Path(__file__).resolve().parents[2]
 WINE_RUN = SOURCE / "scripts" / "wine-run"
 # KAVEL_E2E_PREFIX lets a second run, on a display of its own, keep clear of the first one's programs.
 PREFIX = Path(os.environ.get("KAVEL_E2E_PREFIX", SOURCE / "build" / "wine" / "e2e"))
+# Reading the desktop takes well under a second; under load, a few.
+PROBE_TIMEOUT = 30
 
 
 class Timeout(AssertionError):
@@ -130,15 +132,36 @@ class Product:
 
     # Reading the desktop
 
+    def probe(self, *arguments):
+        """What kvprobe prints. It goes through a file: Wine's own processes, started by the first program,
+        keep any pipe open. A probe that hangs (Wine, now and then, when a program starts) is ended and run
+        once more; what was running is written to the test's Wine log."""
+        listing = self.folder.parent / "probe.json"
+        for attempt in (1, 2):
+            with open(listing, "wb") as output:
+                probe = subprocess.Popen([str(WINE_RUN), os.environ["KAVEL_PROBE"], *arguments], env=self.environment,
+                                         stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.DEVNULL)
+                try:
+                    probe.wait(timeout=PROBE_TIMEOUT)
+                    return listing.read_bytes()
+                except subprocess.TimeoutExpired:
+                    self.note_hang(f"kvprobe {' '.join(arguments)}".strip(), attempt)
+                    probe.kill()
+                    probe.wait()
+        raise Timeout(f"kvprobe hung twice, {PROBE_TIMEOUT} s each (see wine.log)")
+
+    def note_hang(self, what, attempt):
+        table = subprocess.run(["ps", "-eo", "pid,ppid,etime,stat,args"], capture_output=True, text=True).stdout
+        lines = table.splitlines()
+        wine = [line for line in lines[1:] if "wine" in line.lower() or ".exe" in line.lower()]
+        listing = "\n".join(lines[:1] + wine)
+        self.log.write(f"\n== {what} hung (attempt {attempt}); Wine's processes then:\n{listing}\n".encode())
+        self.log.flush()
+        print(f"{what} hung for {PROBE_TIMEOUT} s (attempt {attempt})", flush=True)
+
     def windows(self):
-        # Through a file: Wine's own processes, started by the first program, keep any pipe open.
-        listing = self.folder.parent / "windows.json"
-        with open(listing, "wb") as output:
-            subprocess.run([str(WINE_RUN), os.environ["KAVEL_PROBE"]], env=self.environment,
-                           stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.DEVNULL, timeout=60)
-        output = listing.read_bytes()
         windows = []
-        for line in output.decode("utf-8", "replace").splitlines():
+        for line in self.probe().decode("utf-8", "replace").splitlines():
             if line.startswith("{"):
                 data = json.loads(line)
                 windows.append(Window(data["handle"], data["parent"], data["class"], data["text"],
@@ -150,12 +173,8 @@ class Product:
     def resources(self, process):
         """What the Windows process `process` holds: its GDI objects, window-manager objects and kernel handles
         (-1 where they cannot be read), and the number of its windows."""
-        listing = self.folder.parent / "resources.json"
-        with open(listing, "wb") as output:
-            subprocess.run([str(WINE_RUN), os.environ["KAVEL_PROBE"], "resources", str(process)],
-                           env=self.environment, stdin=subprocess.DEVNULL, stdout=output,
-                           stderr=subprocess.DEVNULL, timeout=60)
-        line = next(line for line in listing.read_text().splitlines() if line.startswith("{"))
+        output = self.probe("resources", str(process)).decode("utf-8", "replace")
+        line = next(line for line in output.splitlines() if line.startswith("{"))
         held = json.loads(line)
         held["windows"] = sum(1 for window in self.windows() if window.process == process)
         return held
