@@ -86,8 +86,7 @@ TEST_F(ChangingAnswers, AChangeRevisesOnlyTheRulesThatUsedTheOldValue)
     EXPECT_EQ(shell.opened.size(), 1u) << "what B led to is not done again";
     EXPECT_EQ(fois(session.phrases, "Z"), 1u);
     EXPECT_EQ(connues(), (std::vector<std::string>{"# A=deux", "# B=v", "# C=v", "# G=v", "# Y=v", "# Z=v"}));
-    const std::vector<std::string> rapport(session.sortie.begin() + static_cast<std::ptrdiff_t>(début),
-                                           session.sortie.end());
+    const std::vector<std::string> rapport = lignes_après(session.sortie, début);
     const std::vector<std::string> attendu{"Modification de vos réponses :",
                                            "Vous aviez répondu :",
                                            "  A=un",
@@ -336,8 +335,7 @@ proposition("G ?")
     transcription({"OUI", "OUI", "OUI"});
     const std::size_t traces = session.traces.size();
     ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A")));
-    const std::vector<std::string> après(session.traces.begin() + static_cast<std::ptrdiff_t>(traces),
-                                         session.traces.end());
+    const std::vector<std::string> après = lignes_après(session.traces, traces);
     EXPECT_EQ(fois(après, "prem égalité avant pur date"), 0u) << ::testing::PrintToString(après);
     const auto source_de = [&](std::string_view nom) {
         const engine::Connue* k = c().mémoire.consultation.b.first_with(entité(nom));
@@ -366,8 +364,7 @@ proposition("G ?")
         transcription({std::string(a)});
         const std::size_t traces = session.traces.size();
         ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("A"))) << a;
-        const std::vector<std::string> après(session.traces.begin() + static_cast<std::ptrdiff_t>(traces),
-                                             session.traces.end());
+        const std::vector<std::string> après = lignes_après(session.traces, traces);
         EXPECT_EQ(fois(après, "prem égalité avant pur date"), 1u) << a << ::testing::PrintToString(après);
     }
 }
@@ -407,9 +404,9 @@ entité("X","s","a",[valeurs(["un","deux"])])
 règle("rX",[vr("A")],[é("X",y("F"))])
 proposition("G ?")
 )" + std::string(k.règles));
-        const auto début = static_cast<std::ptrdiff_t>(session.sortie.size());
+        const std::size_t début = session.sortie.size();
         const std::string t = transcription(k.réponses);
-        const std::vector<std::string> sortie(session.sortie.begin() + début, session.sortie.end());
+        const std::vector<std::string> sortie = lignes_après(session.sortie, début);
         EXPECT_EQ(fois(sortie, " - X=un"), 1u) << k.nom << "\n" << t;
         EXPECT_EQ(fois(sortie, "catég -1b"), 0u) << k.nom << ": rX is lowered once for each value of F";
         EXPECT_EQ(connues(), k.connues) << k.nom << "\n" << t;
@@ -465,9 +462,9 @@ proposition("G ?")
     files.add_file("C:\\Kavel\\c.txt", "C\r\n");
     for (const Cas& k : cas) {
         redémarre(k.base);
-        const auto début = static_cast<std::ptrdiff_t>(session.sortie.size());
+        const std::size_t début = session.sortie.size();
         const std::string t = transcription(k.réponses);
-        const std::vector<std::string> sortie(session.sortie.begin() + début, session.sortie.end());
+        const std::vector<std::string> sortie = lignes_après(session.sortie, début);
         EXPECT_EQ(fois(sortie, " - W"), 1u) << k.nom << "\n" << t;
         EXPECT_EQ(connues(), k.connues) << k.nom << "\n" << t;
     }
@@ -578,13 +575,13 @@ règle("rG",[c("S"),c("A"),c("B"),c("D")],[vr("G")])
     };
     for (const Cas& k : cas) {
         redémarre(std::string(entités) + std::string(k.règles));
-        const auto début = static_cast<std::ptrdiff_t>(session.sortie.size());
+        const std::size_t début = session.sortie.size();
         std::string t = transcription(k.réponses);
         for (const std::string& e : k.retours)
             ASSERT_TRUE(engine::reviens_en_arrière(c(), entité(e))) << t;
         t += transcription(k.ensuite);
         EXPECT_EQ(fois(t, "= U"), k.u_dits) << t;
-        const std::vector<std::string> sortie(session.sortie.begin() + début, session.sortie.end());
+        const std::vector<std::string> sortie = lignes_après(session.sortie, début);
         EXPECT_EQ(fois(sortie, " - S=z"), k.retraits_de_z) << t;
         EXPECT_EQ(fois(sortie, "catég -1b"), 0u) << t;
         EXPECT_EQ(connues(), k.connues) << t;
@@ -635,13 +632,13 @@ règle("rU",[di("S",sy("x")),vr("E")],[vr("U")])
 règle("rG",[c("S"),c("C"),c("E")],[vr("G")])
 proposition("G ?")
 )");
-    const auto début = static_cast<std::ptrdiff_t>(session.sortie.size());
+    const std::size_t début = session.sortie.size();
     std::string t = transcription({"y", "OUI"});
-    const std::vector<std::string> après_c(session.sortie.begin() + début, session.sortie.end());
+    const std::vector<std::string> après_c = lignes_après(session.sortie, début);
     ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("C"))) << t;
     ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("S"))) << t;
     t += transcription({"JE NE SAIS PAS", "OUI", "OUI"});
-    const std::vector<std::string> sortie(session.sortie.begin() + début, session.sortie.end());
+    const std::vector<std::string> sortie = lignes_après(session.sortie, début);
     EXPECT_EQ(fois(après_c, " DED : S diff\xE9rent de x"), 1u) << t;
     EXPECT_EQ(fois(t, "= U"), 1u) << t;
     EXPECT_EQ(fois(sortie, "catég -1b"), 0u) << t;

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavel::testing {
 
@@ -35,6 +36,12 @@ inline std::string sans_messages(std::string messages, std::initializer_list<int
             messages.erase(ligne, messages.find('\n', ligne) + 1 - ligne);
     }
     return messages;
+}
+
+/// The lines of `lignes` from the one of rank `début` on: what was written since then.
+inline std::vector<std::string> lignes_après(const std::vector<std::string>& lignes, std::size_t début)
+{
+    return {lignes.begin() + static_cast<std::ptrdiff_t>(début), lignes.end()};
 }
 
 /// A consultation of a base given in source form, in the program folder C:\Kavel of fake drives.

@@ -37,11 +37,6 @@ règle("R4",[vr("c")],[vr("z")])
 proposition("y ?")
 )";
 
-std::vector<std::string> sortie_après(const kvtool::Session& s, std::size_t début)
-{
-    return {s.sortie.begin() + static_cast<std::ptrdiff_t>(début), s.sortie.end()};
-}
-
 std::size_t Revision::bois_changé()
 {
     démarre(base_révision);
@@ -56,7 +51,7 @@ std::size_t Revision::bois_changé()
 TEST_F(Revision, AChangedAnswerReportsItsOldAndNewValueAndWhatWentWithIt)
 {
     const std::size_t début = bois_changé();
-    EXPECT_EQ(sortie_après(session, début),
+    EXPECT_EQ(lignes_après(session.sortie, début),
               (std::vector<std::string>{"Modification de vos réponses :", "Vous aviez répondu :", "  bois",
                                         "Vous répondez maintenant :", "  NON bois", " - x"}));
     EXPECT_TRUE(c().mémoire.consultation.entité_arrière_pur_réserve.empty());
@@ -77,7 +72,7 @@ TEST_F(Revision, AMissingReportMessageEndsTheReportButNotTheRevision)
             "C:\\Kavel\\kv.trd",
             sans_messages(std::string(messages_de_test) + std::string(messages_de_révision), {k.manquant}));
         const std::size_t début = bois_changé();
-        EXPECT_EQ(sortie_après(session, début), k.rapport) << k.manquant;
+        EXPECT_EQ(lignes_après(session.sortie, début), k.rapport) << k.manquant;
         EXPECT_EQ(session.valeurs_connues(), (std::vector<std::string>{"# a=v", "# z=v", "# bois=f"}))
             << k.manquant;
         c().mémoire.assistant.question_à_poser.clear(); // As the shell's restart does.
@@ -110,7 +105,7 @@ TEST_F(Revision, GoingBackReportsTheCancelledAnswerAfterAnEmptyLine)
     ASSERT_TRUE(session.répond("OUI"));
     const std::size_t début = session.sortie.size();
     ASSERT_TRUE(engine::reviens_en_arrière(c(), entité("bois")));
-    EXPECT_EQ(sortie_après(session, début),
+    EXPECT_EQ(lignes_après(session.sortie, début),
               (std::vector<std::string>{"", " - bois", " - x", " K.V : Est-ce que bois ?"}));
 }
 
@@ -236,7 +231,7 @@ TEST_F(Revision, ASystemValueStaysWhenTakenBackAndIsReportedUndetermined)
     ASSERT_TRUE(engine::annulation(c(), z));
     EXPECT_EQ(mc.b.first_with(z)->valeur, Valeur::v());
     EXPECT_TRUE(mc.réponse_indéterminée.empty());
-    const auto lignes = sortie_après(session, début);
+    const auto lignes = lignes_après(session.sortie, début);
     ASSERT_EQ(lignes.size(), 2u);
     EXPECT_EQ(lignes[0], "");
     EXPECT_TRUE(lignes[1].starts_with(" - ") && lignes[1].find('z') != std::string::npos) << lignes[1];
@@ -262,7 +257,7 @@ proposition("fin ?")
     ASSERT_TRUE(session.répond("OUI"));
     const std::size_t début = session.sortie.size();
     ASSERT_TRUE(engine::annulation(c(), entité("a")));
-    EXPECT_EQ(sortie_après(session, début),
+    EXPECT_EQ(lignes_après(session.sortie, début),
               (std::vector<std::string>{"", " - a", " - q", " - p", " - fin", " - r"}));
 }
 

@@ -332,8 +332,7 @@ proposition("G ?")
         std::vector<std::string> réponses(k.oui, "OUI");
         réponses.emplace_back("#");
         EXPECT_EQ(transcription(réponses), k.attendu) << k.nom;
-        const std::vector<std::string> sortie(session.sortie.begin() + static_cast<std::ptrdiff_t>(début),
-                                              session.sortie.end());
+        const std::vector<std::string> sortie = lignes_après(session.sortie, début);
         EXPECT_EQ(appels_de(sortie, k.appelée), k.appels) << k.nom;
         EXPECT_TRUE(c().appelants.empty()) << k.nom;
         EXPECT_TRUE(c().mémoire.réserve.maj_base_réserve.empty()) << k.nom;
@@ -373,8 +372,7 @@ règle("rC",[vr("C")],[proc(" \"ouverturefichier doc.txt",[],[]),red("deux.txt")
 )" + std::string(k.règles)));
         const std::size_t début = session.sortie.size();
         const std::string t = transcription({"un", "OUI", "OUI", "OUI"});
-        const std::vector<std::string> sortie(session.sortie.begin() + static_cast<std::ptrdiff_t>(début),
-                                              session.sortie.end());
+        const std::vector<std::string> sortie = lignes_après(session.sortie, début);
         EXPECT_EQ(appels_de(sortie, "SOUS"), 1U) << k.nom << "\n" << t;
         EXPECT_EQ(std::ranges::count(sortie, "  A=deux"), 1) << k.nom;
         EXPECT_EQ(shell.opened.size(), 1U) << k.nom << ": the rule that read the file fired once";
